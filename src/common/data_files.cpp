@@ -1,0 +1,93 @@
+#include "common/data_files.h"
+
+#include "common/picture.h"
+#include "platform/settings.h"
+
+namespace vorkel {
+namespace {
+
+constexpr char kCompanyFileName[] = "VRK1010D.DAT";
+constexpr int kCompanyRecordNumber = 1;
+
+std::string year_file_name(const std::string& prefix, int year) {
+  return prefix + edit("99", year) + "D.DAT";
+}
+
+}  // namespace
+
+FileId<ChartRec> chart_file() { return {"VRK1030D.DAT"}; }
+FileId<VendorRec> vendor_file() { return {"VRK1050D.DAT"}; }
+FileId<TemplateRec> template_file() { return {"VRK1060D.DAT"}; }
+FileId<ExaminerRec> examiner_file() { return {platform::examiner_path(), "KTW0300D.DAT"}; }
+
+FileId<EnterpriseTbl> enterprise_file() { return {"VRK1040D.DAT"}; }
+FileId<DefaultChartRec> default_chart_file(int chart) {
+  return {"VRK103" + edit("9", chart) + "D.DAT"};
+}
+FileId<BalanceSheetRec> balance_sheet_file() { return {"VRK3010D.DAT"}; }
+
+FileId<TransRec> trans_file(int year) { return {year_file_name("VRKTX", year)}; }
+FileId<TransTblRec> trans_tbl(int year) { return {year_file_name("VRKDT", year)}; }
+FileId<AcctMstrRec> acct_mstr(int year) { return {year_file_name("VRKMS", year)}; }
+FileId<VentMstrRec> vent_mstr(int year) { return {year_file_name("VRKVN", year)}; }
+FileId<TransRec> year_end_trans_file(int year) { return {year_file_name("VRKTY", year)}; }
+FileId<TransTblRec> year_end_trans_tbl(int year) { return {year_file_name("VRKDY", year)}; }
+
+CompanyFile::CompanyFile(FileAlerts& alerts)
+    : BasicFile(alerts, kCompanyFileName, kCompanyFileName, {sizeof(CompanyRec)}) {}
+
+CompanyRec CompanyFile::read() {
+  CompanyRec company;
+  accept(file().read_at(kCompanyRecordNumber, area_of(company)));
+  if (!valid_month(company.co_fye_month.value()) || !valid_month(company.co_last_month.value())) {
+    fail(FileStatus::Damaged);
+  }
+  return company;
+}
+
+void CompanyFile::write(const CompanyRec& company) {
+  accept(file().write_at(kCompanyRecordNumber, bytes_of(company)));
+}
+
+CompanyRec read_company_rec(FileAlerts& alerts) {
+  CompanyFile file(alerts);
+  const Step step(alerts, {file.input()});
+  return file.read();
+}
+
+ChartRec read_chart_rec(DataFile<ChartRec>& chart, AccountKey account,
+                        std::string_view missing_name) {
+  const ChartKey key = ChartKey::of(account);
+  return chart.read(key).value_or(ChartRec{key, "", missing_name});
+}
+
+std::vector<TransTblRec> read_lines(DataFile<TransTblRec>& lines, const TransKey& transaction,
+                                    LineSeries series) {
+  std::vector<TransTblRec> found;
+  for (int index = 0; index < kLinesInSeries; ++index) {
+    const TransTblKey key = TransTblKey::of(transaction, series, index);
+    // The lines follow each other in the file, so only the first needs a search.
+    const std::optional<TransTblRec> line = index == 0 ? lines.read(key) : lines.read_next();
+    if (!line || bytes_of<TransTblKey>(*line) != bytes_of(key)) break;
+    if (line->tbl_amount.value().zero()) break;
+    found.push_back(*line);
+  }
+  return found;
+}
+
+AcctMstrRec read_bank_totals(FileAlerts& alerts, int year, AccountKey bank) {
+  const MstrKey key = MstrKey::of(kWholeBusiness, bank);
+  DataFile totals(alerts, acct_mstr(year));
+  Step reading(alerts, {totals.input()});
+  if (const std::optional<AcctMstrRec> stored = totals.read(key)) return *stored;
+  reading.close();
+
+  // Another station may create the record between the two steps.
+  Step creating(alerts, {totals.update()});
+  const AcctMstrRec rec = totals.read_or_new(key);
+  totals.put(rec);
+  creating.commit();
+  return rec;
+}
+
+}  // namespace vorkel

@@ -1,0 +1,92 @@
+#include "common/new_books.h"
+
+#include "platform/sequential_file.h"
+#include "platform/settings.h"
+
+namespace vorkel {
+namespace {
+
+void create_company_file(FileAlerts& alerts, int year) {
+  CompanyRec company;
+  company.co_year = previous_year(year);
+  const std::vector<std::string> codes = platform::operator_codes();
+  for (size_t n = 0; n < std::min(codes.size(), company.co_operator.size()); ++n) {
+    company.co_operator[n].co_oper_code = codes[n];
+  }
+  CompanyFile file(alerts);
+  Step step(alerts, {file.output()});
+  file.write(company);
+  step.commit();
+}
+
+template <Record... Recs>
+void create_empty(FileAlerts& alerts, DataFile<Recs>&&... files) {
+  Step(alerts, {files.output()...}).commit();
+}
+
+template <Record... Recs>
+void create_empty(FileAlerts& alerts, const FileId<Recs>&... ids) {
+  create_empty(alerts, DataFile(alerts, ids)...);
+}
+
+// Goes past the typed files, because here a file that cannot be read is an answer and not an error.
+bool holds_records(FileAlerts& alerts, BasicFile&& file) {
+  const platform::OpenRequest request = file.input().request;
+  platform::FileSet files;
+  size_t culprit = 0;
+  FileStatus status = open_with_retry(alerts, [&] { return files.open({request}, culprit); });
+  if (status == FileStatus::Ok && !request.layout.keys.empty()) {
+    status = files.file(0)->start(request.layout.keys[0], {});
+  }
+  return status != FileStatus::Missing && status != FileStatus::NotFound;
+}
+
+template <Record Rec>
+bool differs_from_new(FileAlerts& alerts, const FileId<Rec>& id) {
+  Rec stored;
+  const FileStatus status = open_with_retry(
+      alerts, [&] { return platform::read_sequential_file(id.path, area_of(stored)); });
+  if (status == FileStatus::Missing) return false;
+  return status != FileStatus::Ok || bytes_of(stored) != bytes_of(Rec());
+}
+
+}  // namespace
+
+void create_files(FileAlerts& alerts, FileGroup group, int year) {
+  switch (group) {
+    case FileGroup::Company: return create_company_file(alerts, year);
+    case FileGroup::Accounts:
+      create_empty(alerts, chart_file());
+      for (int chart = 1; chart <= kDefaultCharts; ++chart) {
+        write_whole_file(alerts, default_chart_file(chart), default_chart(chart));
+      }
+      return;
+    case FileGroup::Vendors: return create_empty(alerts, vendor_file());
+    case FileGroup::Enterprises:
+      return write_whole_file(alerts, enterprise_file(), EnterpriseTbl());
+    case FileGroup::Templates: return create_empty(alerts, template_file());
+    case FileGroup::Transactions: return create_empty(alerts, trans_file(year), trans_tbl(year));
+    case FileGroup::AccountTotals: return create_empty(alerts, acct_mstr(year));
+    case FileGroup::PayeeTotals: return create_empty(alerts, vent_mstr(year));
+    case FileGroup::BalanceSheet:
+      return write_whole_file(alerts, balance_sheet_file(), BalanceSheetRec());
+  }
+}
+
+bool holds_records(FileAlerts& alerts, FileGroup group, int year) {
+  const auto holds = [&](const auto& id) { return holds_records(alerts, DataFile(alerts, id)); };
+  switch (group) {
+    case FileGroup::Company: return holds_records(alerts, CompanyFile(alerts));
+    case FileGroup::Accounts: return holds(chart_file());
+    case FileGroup::Vendors: return holds(vendor_file());
+    case FileGroup::Enterprises: return differs_from_new(alerts, enterprise_file());
+    case FileGroup::Templates: return holds(template_file());
+    case FileGroup::Transactions: return holds(trans_file(year)) || holds(trans_tbl(year));
+    case FileGroup::AccountTotals: return holds(acct_mstr(year));
+    case FileGroup::PayeeTotals: return holds(vent_mstr(year));
+    case FileGroup::BalanceSheet: break;
+  }
+  return differs_from_new(alerts, balance_sheet_file());
+}
+
+}  // namespace vorkel

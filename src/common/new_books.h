@@ -1,0 +1,37 @@
+// What new books consist of. Installation asks about each group of files; the loader lays them all.
+#pragma once
+
+#include "common/data_files.h"
+
+namespace vorkel {
+
+// Chart 1 is a farm's, 2 a trading business's and 3 a household's.
+inline constexpr int kDefaultCharts = 3;
+DefaultChartRec default_chart(int chart);
+
+enum class FileGroup {
+  Company,
+  Accounts,
+  Vendors,
+  Enterprises,
+  Templates,
+  Transactions,
+  AccountTotals,
+  PayeeTotals,
+  BalanceSheet,
+};
+
+// The company file comes last, because books count as installed once it is there.
+inline constexpr FileGroup kFileGroups[] = {
+    FileGroup::Accounts,    FileGroup::Vendors,      FileGroup::Enterprises,
+    FileGroup::Templates,   FileGroup::Transactions, FileGroup::AccountTotals,
+    FileGroup::PayeeTotals, FileGroup::BalanceSheet, FileGroup::Company};
+
+// Creates one group of files for books whose first working year is `year`, in place of any that are
+// there.
+void create_files(FileAlerts& alerts, FileGroup group, int year);
+
+// Whether `create_files` would destroy anything: records, or a file that cannot be read.
+bool holds_records(FileAlerts& alerts, FileGroup group, int year);
+
+}  // namespace vorkel

@@ -1,0 +1,223 @@
+#include "platform/file_set.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+
+#include "platform/database.h"
+#include "platform/posix.h"
+
+namespace vorkel::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kWorkPrefix = "work-";
+
+std::vector<FileSet*>& live_sets() {
+  static std::vector<FileSet*> sets;
+  return sets;
+}
+
+bool in_unit(const OpenRequest& request) {
+  return request.mode != OpenMode::Input && !request.layout.shared;
+}
+
+bool absent(const std::string& path) {
+  return ::access(path.c_str(), F_OK) != 0 && errno == ENOENT;
+}
+
+std::string work_folder() {
+  return kPrivateFolder + "/" + kWorkPrefix + std::to_string(::getpid());
+}
+
+// A run that was killed could not clear its work files away.
+void remove_work_files_of_dead_runs() {
+  std::error_code error;
+  for (fs::directory_iterator entry(kPrivateFolder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (!name.starts_with(kWorkPrefix)) continue;
+    const pid_t owner = std::atoi(name.c_str() + kWorkPrefix.size());
+    std::error_code ignored;
+    if (::kill(owner, 0) != 0 && errno == ESRCH) fs::remove_all(entry->path(), ignored);
+  }
+}
+
+}  // namespace
+
+FileSet::FileSet() {
+  ::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes is a full disk, not a crash
+  live_sets().push_back(this);
+}
+
+FileSet::~FileSet() {
+  close();
+  std::erase(live_sets(), this);
+}
+
+FileStatus FileSet::open(const std::vector<OpenRequest>& requests, size_t& culprit) {
+  close();
+  const auto for_each_member = [&](auto action) {
+    culprit = 0;
+    for (Member& member : members_) {
+      if (const FileStatus status = action(member); status != FileStatus::Ok) {
+        close();
+        return status;
+      }
+      ++culprit;
+    }
+    return FileStatus::Ok;
+  };
+
+  for (const OpenRequest& request : requests) members_.emplace_back().request = request;
+  FileStatus status = for_each_member([](Member& member) {
+    using Kind = StationLock::Kind;
+    return member.lock.acquire(member.request.path,
+                               in_unit(member.request) ? Kind::Exclusive : Kind::Shared);
+  });
+  if (status != FileStatus::Ok) return status;
+
+  status = for_each_member([&](Member& member) {
+    const OpenRequest& request = member.request;
+    const FileStatus opened = in_unit(request)
+                                  ? open_in_unit(member, "file" + std::to_string(culprit))
+                                  : open_alone(member);
+    const bool tolerated = (opened == FileStatus::Missing && request.may_be_missing) ||
+                           (request.mode == OpenMode::Output &&
+                            (opened == FileStatus::Missing || opened == FileStatus::OtherLayout));
+    return tolerated ? FileStatus::Ok : opened;
+  });
+  if (status != FileStatus::Ok) return status;
+
+  make_way_for_ourselves();
+  return for_each_member([](Member& member) {
+    return member.request.mode == OpenMode::Output ? member.file->create() : FileStatus::Ok;
+  });
+}
+
+// A file that is only read, or that is shared, has a connection of its own.
+FileStatus FileSet::open_alone(Member& member) {
+  const OpenRequest& request = member.request;
+  const bool writable = request.mode != OpenMode::Input;
+  const bool may_create = writable && (request.may_be_missing || request.mode == OpenMode::Output);
+  if (!may_create && absent(request.path)) {
+    member.file = std::make_shared<RecordFile>(nullptr, "main", request.layout, writable);
+    return FileStatus::Missing;
+  }
+  member.own_database = std::make_shared<Database>();
+  const FileStatus status = member.own_database->open(
+      request.path, may_create ? Database::IfAbsent::Create : Database::IfAbsent::Fail);
+  if (status != FileStatus::Ok) return status;
+  if (request.layout.shared) member.own_database->run_statements_alone();
+  member.file = std::make_shared<RecordFile>(member.own_database, "main", request.layout, writable);
+  return member.file->inspect();
+}
+
+// The files of a unit are attached to one connection. Its main database holds nothing, but it must
+// be a real file: only then does SQLite commit the attached ones atomically.
+FileStatus FileSet::open_in_unit(Member& member, const std::string& schema) {
+  const OpenRequest& request = member.request;
+  if (!unit_) {
+    unit_ = std::make_shared<Database>();
+    const FileStatus status = unit_->open(kPrivateFolder + "/unit", Database::IfAbsent::Create);
+    if (status != FileStatus::Ok) return status;
+  }
+  if (request.mode == OpenMode::Output) {
+    std::error_code ignored;  // the attach tells
+    fs::create_directories(fs::path(request.path).parent_path(), ignored);
+  } else if (!request.may_be_missing && absent(request.path)) {
+    return FileStatus::Missing;
+  }
+
+  FileStatus status = unit_->attach(request.path, schema);
+  if (status == FileStatus::Damaged && request.mode == OpenMode::Output) {
+    ::unlink(request.path.c_str());
+    status = unit_->attach(request.path, schema);
+  }
+  if (status == FileStatus::Ok)
+    status = unit_->execute("PRAGMA " + schema + ".synchronous = EXTRA");
+  if (status != FileStatus::Ok) return status;
+
+  member.file = std::make_shared<RecordFile>(unit_, schema, request.layout, true);
+  status = member.file->inspect();
+  member.absent_on_disk = status == FileStatus::Missing;
+  return status;
+}
+
+// A reader normally keeps SQLite's read lock for speed. Where this station also changes the file,
+// that lock would make it wait for itself.
+void FileSet::make_way_for_ourselves() {
+  for (FileSet* readers : live_sets()) {
+    for (Member& reader : readers->members_) {
+      if (!reader.own_database) continue;
+      for (const FileSet* writers : live_sets()) {
+        for (const Member& writer : writers->members_) {
+          if (in_unit(writer.request) && writer.request.path == reader.request.path) {
+            reader.own_database->run_statements_alone();
+          }
+        }
+      }
+    }
+  }
+}
+
+std::shared_ptr<RecordFile> FileSet::file(size_t index) const {
+  return std::next(members_.begin(), static_cast<std::ptrdiff_t>(index))->file;
+}
+
+FileStatus FileSet::commit() {
+  if (!unit_) return FileStatus::Ok;
+  const FileStatus status = unit_->commit();
+  for (Member& member : members_) {
+    member.absent_on_disk =
+        status == FileStatus::Ok && in_unit(member.request) && !member.file->present();
+  }
+  return status;
+}
+
+void FileSet::close() {
+  for (Member& member : members_) {
+    if (member.file) member.file->close();
+    member.own_database.reset();
+  }
+  unit_.reset();
+  // A database without its table already counts as missing; this only tidies the folder.
+  for (const Member& member : members_) {
+    if (member.absent_on_disk) ::unlink(member.request.path.c_str());
+  }
+  members_.clear();
+}
+
+void FileSet::close_all() {
+  for (FileSet* set : live_sets()) set->close();
+}
+
+FileStatus create_work_file(const std::string& name, const FileLayout& layout,
+                            std::shared_ptr<RecordFile>& file) {
+  remove_work_files_of_dead_runs();
+  const std::string path = work_folder() + "/" + name;
+  const auto database = std::make_shared<Database>();
+  FileStatus status = make_folder(kPrivateFolder);
+  if (status == FileStatus::Ok) status = make_folder(work_folder());
+  ::unlink(path.c_str());
+  if (status == FileStatus::Ok) status = database->open(path, Database::IfAbsent::Create);
+  if (status == FileStatus::Ok) {
+    status = database->execute(
+        "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -16000");
+  }
+  if (status != FileStatus::Ok) return status;
+  file = std::make_shared<RecordFile>(database, "main", layout, true);
+  return file->create();
+}
+
+void remove_work_files() {
+  std::error_code ignored;
+  fs::remove_all(work_folder(), ignored);
+}
+
+}  // namespace vorkel::platform

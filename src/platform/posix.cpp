@@ -1,0 +1,50 @@
+#include "platform/posix.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vorkel::platform {
+
+Descriptor::~Descriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileStatus status_of_errno(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return FileStatus::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return FileStatus::Refused;
+    default: return FileStatus::Failed;
+  }
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+bool read_all(int fd, std::string& bytes) {
+  char buffer[8192];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) return true;
+    if (count < 0 && errno != EINTR) return false;
+    if (count > 0) bytes.append(buffer, static_cast<size_t>(count));
+  }
+}
+
+FileStatus make_folder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return FileStatus::Ok;
+  return status_of_errno(errno);
+}
+
+}  // namespace vorkel::platform

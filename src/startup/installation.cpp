@@ -1,0 +1,76 @@
+// VRKINSTT: creates a new company's files, asking about each group of them.
+
+#include "common/console.h"
+#include "common/new_books.h"
+#include "common/picture.h"
+#include "platform/settings.h"
+
+namespace vorkel {
+namespace {
+
+// An earlier date means that the machine's clock has not been set.
+constexpr std::chrono::year kEarliestYear{1982};
+
+struct Question {
+  FileGroup group;
+  int column;
+  std::string_view words;
+};
+
+constexpr Question kQuestions[] = {
+    {FileGroup::Company, 12, "CREATE NEW OPERATOR FILE?"},
+    {FileGroup::Accounts, 14, "CREATE NEW ACCOUNT FILE?"},
+    {FileGroup::Vendors, 14, "CREATE NEW VENDOR FILE?"},
+    {FileGroup::Enterprises, 14, "CREATE NEW ENTPRI FILE?"},
+    {FileGroup::Templates, 12, "CREATE NEW TEMPLATE FILE?"},
+    {FileGroup::Transactions, 10, "CREATE NEW TRANSACTION FILES?"},
+    {FileGroup::AccountTotals, 10, "CREATE NEW MASTER FILE?"},
+    {FileGroup::PayeeTotals, 10, "CREATE NEW VENDOR TOTAL FILE?"},
+    {FileGroup::BalanceSheet, 12, "CREATE NEW BALANCE SHEET FILE?"},
+};
+
+class Installation {
+ public:
+  // Returns the exit status.
+  int run() {
+    if (platform::today().year() < kEarliestYear) {
+      refuse_date();
+      return 1;
+    }
+    console_.show_standard_screen(" VRK INSTALLATION PROGRAM ", edit("999999", today_.yymmdd()));
+    for (const Question& question : kQuestions) {
+      if (ask(question.column, question.words) && may_replace(question.group)) {
+        create_files(console_, question.group, today_.year);
+      }
+    }
+    return 0;
+  }
+
+ private:
+  void refuse_date() {
+    show({kMessageRow, 2}, "ERROR!! CORRECT DATE NOT ENTERED!");
+    show({kMessageRow, 36}, "PRESS ENTER TO CONTINUE.");
+    accept_answer({kMessageRow, 60});
+  }
+
+  bool ask(int column, std::string_view words) {
+    const Position at = {kMessageRow, column};
+    console_.clear_message_line();
+    show(at, words);
+    return accept_answer(at.right(static_cast<int>(words.size()))).is('Y');
+  }
+
+  bool may_replace(FileGroup group) {
+    return !holds_records(console_, group, today_.year) ||
+           ask(10, "FILE HOLDS RECORDS THAT WILL BE LOST. REPLACE IT?");
+  }
+
+  const Date today_ = Date::today();
+  const CommonBlock no_block_;
+  Console console_{no_block_, Console::Sound::Silent};
+};
+
+}  // namespace
+}  // namespace vorkel
+
+int main() { return vorkel::Installation().run(); }
