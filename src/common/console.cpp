@@ -36,7 +36,8 @@ void show(Position at, std::string_view text, Style style) {
   if (style == Style::Emphasis) return write_text(at, text, kEmphasis);
   const int foreground = style == Style::Normal ? kWhite : kLightGrey;
   for (const char& character : text) {
-    const int background = platform::cell_at(at).attribute & 0xF0;
+    const platform::Attribute under = platform::cell_at(at).attribute;
+    const int background = (under == kEmphasis ? kBackground : under) & 0xF0;
     write_text(at, {&character, 1}, static_cast<platform::Attribute>(background | foreground));
     ++at.column;
   }
