@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -18,7 +19,6 @@
 namespace vorkel {
 namespace {
 
-constexpr std::chrono::seconds kPatience{30};
 constexpr int kSanitizerExit = 99;
 
 // While a test waits at one station, the others must not block on their output.
@@ -68,7 +68,7 @@ int pc_colour(const VTermColor& colour, int if_default) {
 
 }  // namespace
 
-Station::Station(const Books& books, const StationOptions& options) {
+Station::Station(const Books& books, const StationOptions& options) : patience_(options.patience) {
   static constexpr VTermScreenCallbacks kCallbacks = {
       .settermprop =
           [](VTermProp property, VTermValue* value, void* user) {
@@ -133,7 +133,9 @@ void Station::keys(const Keys& keys) {
 void Station::serve() {
   // The run's last output is read after its end has been noticed, so that none is missed.
   int status = 0;
-  if (!ended() && waitpid(pid_, &status, WNOHANG) == pid_) {
+  rusage usage{};
+  if (!ended() && wait4(pid_, &status, WNOHANG, &usage) == pid_) {
+    peak_memory_kib_ = usage.ru_maxrss;
     exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   char buffer[16384];
@@ -165,7 +167,7 @@ void Station::serve_all(int milliseconds) {
 
 testing::AssertionResult Station::wait_until(const std::function<bool()>& condition,
                                              const std::string& what) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  const auto deadline = std::chrono::steady_clock::now() + patience_;
   serve_all(0);
   while (!condition()) {
     if (ended() || gave_up_ || std::chrono::steady_clock::now() > deadline) {

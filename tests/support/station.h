@@ -3,6 +3,7 @@
 
 #include <termios.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +29,8 @@ struct StationOptions {
   Environment environment;
   int rows = 25;
   int columns = 80;
+  // How long to wait for what never comes.
+  std::chrono::seconds patience{30};
 };
 
 // Rows and columns count from 1, and text is UTF-8. Whatever checks the screen waits until it
@@ -77,6 +80,8 @@ class Station {
 
   // Waits for the run to end. A signal gives 128 plus its number.
   int exit_status();
+  // Of all the programs of the run, once it has ended.
+  long peak_memory_kib() const { return peak_memory_kib_; }
   // Whether the terminal's modes, screen and cursor are as they were before the run.
   bool terminal_put_back() const;
 
@@ -90,6 +95,7 @@ class Station {
   void feed_terminal();
   std::string text_at(int row, int column, int length) const;
 
+  std::chrono::seconds patience_;
   int pid_ = 0;
   int master_ = -1;
   int slave_ = -1;  // kept open so that the terminal's modes outlive the run
@@ -99,6 +105,7 @@ class Station {
   std::string output_;
   size_t fed_ = 0;  // how much of the output the terminal has seen
   int exit_status_ = -1;
+  long peak_memory_kib_ = 0;
   int beeps_ = 0;
   bool alternate_screen_ = false;
   bool cursor_visible_ = true;

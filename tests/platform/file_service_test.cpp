@@ -1,0 +1,267 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/file_set.h"
+#include "platform/sequential_file.h"
+#include "support/station.h"
+
+namespace vorkel::platform {
+namespace {
+
+using enum FileStatus;
+using enum OpenMode;
+using testing::ElementsAre;
+
+// Records of four bytes: a prime key of two, a group that may repeat, and a tag that may not.
+constexpr KeyField kPrime{0, 2}, kGroup{2, 1, true}, kTag{3, 1};
+const FileLayout kLayout = {4, {kPrime, kGroup, kTag}};
+
+// The station's locks are remembered by its process, so another station is started before this one
+// takes any, and then acts when it is told.
+class OtherStation {
+ public:
+  explicit OtherStation(const std::function<FileStatus(FileSet&)>& action) {
+    EXPECT_EQ(pipe(go_) | pipe(answer_), 0);
+    if ((pid_ = fork()) != 0) return;
+    FileSet files;
+    for (char signal = 0; read(go_[0], &signal, 1) == 1;) {
+      const FileStatus status = action(files);
+      if (write(answer_[1], &status, sizeof status) < 0) break;
+    }
+    _exit(0);
+  }
+  ~OtherStation() { kill(); }
+
+  FileStatus act() {
+    FileStatus status = Failed;
+    EXPECT_TRUE(write(go_[1], "!", 1) == 1 && read(answer_[0], &status, sizeof status) > 0);
+    return status;
+  }
+  void kill() {
+    if (pid_ != 0 && ::kill(pid_, SIGKILL) == 0) waitpid(std::exchange(pid_, 0), nullptr, 0);
+  }
+
+ private:
+  int go_[2];
+  int answer_[2];
+  pid_t pid_ = 0;
+};
+
+FileStatus open(FileSet& files, OpenMode mode, const std::string& name = "A.DAT",
+                const FileLayout& layout = kLayout) {
+  size_t culprit = 0;
+  return files.open({{name, layout, mode}}, culprit);
+}
+
+std::vector<std::string> read_to_end(RecordFile& file) {
+  std::vector<std::string> records;
+  std::string record(4, ' ');
+  FileStatus status = Ok;
+  while ((status = file.read_next(record)) == Ok) records.push_back(record);
+  EXPECT_EQ(status, EndOfFile);
+  return records;
+}
+
+class FileService : public testing::Test {
+ protected:
+  FileService() {
+    books.enter();
+    for (const char* name : {"A.DAT", "B.DAT"}) {
+      EXPECT_EQ(open(files, Output, name), Ok);
+      for (const char* bytes : {"30ya",
+                                "\xF0"
+                                "0xb",
+                                "10yc", "20yd"}) {
+        EXPECT_EQ(files.file(0)->write(record), Ok);
+      }
+      EXPECT_EQ(files.commit(), Ok);
+    }
+    files.close();
+  }
+
+  const Books books{Books::Start::Empty};
+  FileSet files;
+  std::string record = "    ";
+};
+
+TEST_F(FileService, ReadsInTheOrderOfEitherKeyAndDuplicatesAsWritten) {
+  ASSERT_EQ(open(files, Input), Ok);
+  RecordFile& file = *files.file(0);
+  EXPECT_THAT(read_to_end(file), ElementsAre("10yc", "20yd", "30ya",
+                                             "\xF0"
+                                             "0xb"));
+  EXPECT_EQ(file.start(kGroup, "y"), Ok);
+  EXPECT_THAT(read_to_end(file), ElementsAre("30ya", "10yc", "20yd"));
+  EXPECT_EQ(file.read(kTag, "c", record), Ok);
+  EXPECT_EQ(record, "10yc");
+  EXPECT_THAT(read_to_end(file), ElementsAre("20yd"));
+}
+
+TEST_F(FileService, AnswersEachOperationWithItsStatus) {
+  ASSERT_EQ(open(files, Update), Ok);
+  const std::shared_ptr<RecordFile> file = files.file(0);
+  EXPECT_EQ(file->read(kPrime, "15", record), NotFound);
+  EXPECT_EQ(file->start(kGroup, "z"), NotFound);
+  EXPECT_EQ(file->write("10qq"), DuplicateKey);
+  EXPECT_EQ(file->write("11qa"), DuplicateKey);
+  EXPECT_EQ(file->rewrite("11qq"), NotFound);
+  EXPECT_EQ(file->erase("11"), NotFound);
+  files.close();
+  files.close();
+  EXPECT_EQ(file->read_next(record), NotOpen);
+  ASSERT_EQ(open(files, Input), Ok);
+  EXPECT_EQ(files.file(0)->write("11qq"), NotOpen);
+}
+
+TEST_F(FileService, KeepsItsPlaceThroughChangesAndUndoesWhatIsNotCommitted) {
+  ASSERT_EQ(open(files, Update), Ok);
+  RecordFile& file = *files.file(0);
+  ASSERT_EQ(file.read(kGroup, "y", record), Ok);
+  EXPECT_EQ(file.erase("30"), Ok);
+  EXPECT_EQ(files.commit(), Ok);
+  EXPECT_EQ(file.rewrite("10yz"), Ok);
+  EXPECT_THAT(read_to_end(file), ElementsAre("10yz", "20yd"));
+
+  ASSERT_EQ(open(files, Input), Ok);
+  EXPECT_THAT(read_to_end(*files.file(0)), ElementsAre("10yc", "20yd",
+                                                       "\xF0"
+                                                       "0xb"));
+}
+
+TEST_F(FileService, TellsAMissingFileFromEveryOtherFailure) {
+  books.write_file("EMPTY.DAT", "");
+  books.write_file("TEXT.DAT", std::string(5000, 'x'));
+  books.write_file("CUT.DAT", books.file_bytes("A.DAT").substr(0, 5000));
+  for (const OpenMode mode : {Input, Update}) {
+    EXPECT_EQ(open(files, mode, "NONE.DAT"), Missing);
+    EXPECT_EQ(open(files, mode, "EMPTY.DAT"), Missing);
+    EXPECT_EQ(open(files, mode, "TEXT.DAT"), Damaged);
+    EXPECT_EQ(open(files, mode, "CUT.DAT"), Damaged);
+    EXPECT_EQ(open(files, mode, "A.DAT", {5, kLayout.keys}), OtherLayout);
+    EXPECT_EQ(open(files, mode, "A.DAT", {4, {kPrime}}), OtherLayout);
+  }
+  EXPECT_FALSE(books.has_file("NONE.DAT"));
+  EXPECT_EQ(open(files, Output, "TEXT.DAT"), Ok);
+  EXPECT_EQ(open(files, Output, "CUT.DAT"), Ok);
+
+  EXPECT_EQ(read_sequential_file("NONE.DAT", record), Missing);
+  EXPECT_EQ(write_sequential_file("PLAIN.DAT", "12345"), Ok);
+  EXPECT_EQ(read_sequential_file("PLAIN.DAT", record), OtherLayout);
+}
+
+TEST_F(FileService, ARefusedPermissionHasItsOwnStatus) {
+  using std::filesystem::perms;
+  for (const char* name : {".", ".vorkel", ".vorkel/A.DAT.lock"}) {
+    std::filesystem::permissions(name, perms::all);
+  }
+  std::filesystem::permissions("A.DAT", perms::none);
+  OtherStation stranger([](FileSet& its) {
+    constexpr uid_t kNobody = 65534;
+    return geteuid() == 0 && setuid(kNobody) != 0 ? Failed : open(its, Input);
+  });
+  EXPECT_EQ(stranger.act(), Refused);
+}
+
+TEST_F(FileService, StationsShareInputAndNothingElse) {
+  OtherStation reader([](FileSet& its) { return open(its, Input); });
+  OtherStation writer([](FileSet& its) { return open(its, Update); });
+  ASSERT_EQ(reader.act(), Ok);
+  EXPECT_EQ(open(files, Input), Ok);
+  EXPECT_EQ(open(files, Update), InUse);
+  EXPECT_EQ(open(files, Output), InUse);
+  reader.kill();
+
+  ASSERT_EQ(writer.act(), Ok);
+  EXPECT_EQ(open(files, Input), InUse);
+  writer.kill();
+  EXPECT_EQ(open(files, Update), Ok);
+}
+
+TEST_F(FileService, OpensAllOfASetOrNone) {
+  OtherStation holds_b([](FileSet& its) { return open(its, Update, "B.DAT"); });
+  OtherStation wants_a([](FileSet& its) { return open(its, Update); });
+  ASSERT_EQ(holds_b.act(), Ok);
+  size_t culprit = 0;
+  EXPECT_EQ(files.open({{"A.DAT", kLayout, Output}, {"B.DAT", kLayout, Input}}, culprit), InUse);
+  EXPECT_EQ(culprit, 1);
+  EXPECT_EQ(wants_a.act(), Ok);
+}
+
+TEST_F(FileService, AStationNeverWaitsForItself) {
+  OtherStation other([](FileSet& its) { return open(its, Update); });
+  FileSet reading;
+  ASSERT_EQ(open(reading, Input), Ok);
+  ASSERT_EQ(reading.file(0)->read_next(record), Ok);
+  ASSERT_EQ(open(files, Update), Ok);
+  EXPECT_EQ(files.file(0)->erase("20"), Ok);
+  EXPECT_EQ(files.commit(), Ok);
+  files.close();
+  EXPECT_THAT(read_to_end(*reading.file(0)), ElementsAre("30ya",
+                                                         "\xF0"
+                                                         "0xb"));
+  EXPECT_EQ(other.act(), InUse);
+}
+
+TEST_F(FileService, StationsSeeEachOthersChangesToASharedFileAtOnce) {
+  const FileLayout shared = {4, kLayout.keys, true};
+  OtherStation other([&](FileSet& its) {
+    const FileStatus status = open(its, Update, "A.DAT", shared);
+    return status == Ok ? its.file(0)->write("15ye") : status;
+  });
+  ASSERT_EQ(open(files, Update, "A.DAT", shared), Ok);
+  ASSERT_EQ(files.file(0)->read_next(record), Ok);
+  EXPECT_EQ(other.act(), Ok);
+  EXPECT_EQ(files.file(0)->read_next(record), Ok);
+  EXPECT_EQ(record, "15ye");
+}
+
+TEST_F(FileService, WorkFilesOfAKilledRunAreClearedAway) {
+  const auto make_work_file = [](FileSet&) {
+    std::shared_ptr<RecordFile> file;
+    return create_work_file("VRKTMP1D.DAT", kLayout, file);
+  };
+  const auto work_folders = [] {
+    return std::ranges::count_if(std::filesystem::directory_iterator(".vorkel"),
+                                 [](const auto& entry) { return entry.is_directory(); });
+  };
+  OtherStation killed(make_work_file), living(make_work_file);
+  ASSERT_EQ(killed.act(), Ok);
+  ASSERT_EQ(living.act(), Ok);
+  killed.kill();
+  ASSERT_EQ(make_work_file(files), Ok);
+  EXPECT_EQ(work_folders(), 2);
+  remove_work_files();
+  EXPECT_EQ(work_folders(), 1);
+}
+
+TEST(UnitOfWork, IsNeverTornWhereverItIsKilled) {
+  const Books books;
+  books.add_payee(1, "There before");
+  books.add_account({1050}, ChartType::Bank, "There before");
+  const auto run = [&](const Environment& environment, int& exit_status) {
+    const Books copy = books;
+    exit_status =
+        Station(copy, {{VORKEL_TESTS_DIR "/unit-of-work-probe"}, environment}).exit_status();
+    return copy.contents();
+  };
+  int exit_status = -1;
+  const Books::Contents before = books.contents(), after = run({}, exit_status);
+  ASSERT_EQ(exit_status, 0);
+  ASSERT_TRUE(after.contains("VRKTX27D.DAT") && !after.contains("VRK1060D.DAT"));
+
+  int undone = 0, done = 0;
+  for (int call = 1;; ++call) {
+    const Books::Contents left = run(fault_at(Fault::Kill, call), exit_status);
+    if (exit_status != 128 + SIGKILL) break;
+    ASSERT_TRUE(left == before || left == after) << "torn at call " << call;
+    ++(left == before ? undone : done);
+  }
+  EXPECT_EQ(exit_status, 0);
+  EXPECT_GT(undone, 0);
+  EXPECT_GT(done, 0);
+  std::cout << "killed at " << undone + done << " calls\n";
+}
+
+}  // namespace
+}  // namespace vorkel::platform
