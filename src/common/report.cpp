@@ -17,6 +17,7 @@ struct ControlStrings {
 
 constexpr ControlStrings control_strings(PrintCtl control) {
   switch (control) {
+    case PrintCtl::Reset: return {"\033C\x42", "\033E"};
     case PrintCtl::Title: return {"\x0F\0\x0E"sv, "\033(s3B"};
     case PrintCtl::TitleOff: return {"\x14", "\033(s0B"};
     case PrintCtl::Condensed: return {"\x0F", "\033&k2S"};
@@ -27,8 +28,6 @@ constexpr ControlStrings control_strings(PrintCtl control) {
   return {"\f", "\f"};
 }
 
-constexpr std::string_view kDmPage66 = "\033C\x42\0\0\0"sv;
-constexpr std::string_view kPclReset = "\033E\0\0\0\0"sv;
 constexpr std::string_view kSdmFormFeed = "\f\0  "sv;
 
 }  // namespace
@@ -84,8 +83,7 @@ void Report::print_twice(int advance, const Line& line) {
 void Report::new_page() { write(platform::kNextPage, {}); }
 
 void Report::printer_set_up() {
-  set_prefix(form_ == Form::Pcl ? kPclReset : kDmPage66);
-  print(0);
+  send(PrintCtl::Reset);
   if (form_ != Form::Pcl) send(PrintCtl::Pica);
   send(PrintCtl::NormalPitch);
 }

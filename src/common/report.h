@@ -31,6 +31,7 @@ class Line {
 
 // What a prefix asks of the printer. The bytes depend on the form and on the printer family.
 enum class PrintCtl {
+  Reset,        // page length 66 lines; PCL: reset
   Title,        // condensed double width; PCL: bold
   TitleOff,     // double width off; PCL: bold off
   Condensed,    // 132 columns; PCL: compressed pitch
