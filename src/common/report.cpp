@@ -119,6 +119,8 @@ void Report::resume_for_closing_lines() {
   checked_advances_.clear();
 }
 
+void Report::flush() { apply_printer_error_rule(platform::flush_printer()); }
+
 void Report::close() { apply_printer_error_rule(platform::close_printer()); }
 
 void Report::apply_printer_error_rule(FileStatus status) {

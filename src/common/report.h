@@ -95,6 +95,8 @@ class Report {
   // Lets an aborted report print its closing lines. `print` checks for Esc no more.
   void resume_for_closing_lines();
 
+  // Makes the printer catch up, for an operator who is waiting to see the paper.
+  void flush();
   // Harmless when the printer is closed.
   void close();
   // Whether anything may not have been printed. Certain only after `close`.

@@ -102,12 +102,6 @@ FileStatus open_in_folder(const std::string& folder) {
   return g_spool.bytes.open(g_spool.stem + ".prn");
 }
 
-FileStatus flush() {
-  const FileStatus bytes = g_spool.bytes.flush();
-  const FileStatus pages = g_spool.pages.flush();
-  return bytes != FileStatus::Ok ? bytes : pages;
-}
-
 }  // namespace
 
 FileStatus open_printer() {
@@ -135,7 +129,13 @@ FileStatus print_line(int advance, std::string_view prefix, std::string_view tex
   if (g_spool.pages.file) {
     g_spool.paper.print(advance, prefix, {sent.data(), sent.size()}, g_spool.pages.pending);
   }
-  return bytes.size() < kBufferSize ? FileStatus::Ok : flush();
+  return bytes.size() < kBufferSize ? FileStatus::Ok : flush_printer();
+}
+
+FileStatus flush_printer() {
+  const FileStatus bytes = g_spool.bytes.flush();
+  const FileStatus pages = g_spool.pages.flush();
+  return bytes != FileStatus::Ok ? bytes : pages;
 }
 
 FileStatus close_printer() {
@@ -144,7 +144,7 @@ FileStatus close_printer() {
     g_spool.pages.pending += line;
     g_spool.unfinished_size = static_cast<off_t>(line.size());
   }
-  const FileStatus status = flush();
+  const FileStatus status = flush_printer();
   g_spool.bytes.file = Descriptor();
   g_spool.pages.file = Descriptor();
   return status;

@@ -17,6 +17,8 @@ FileStatus open_printer();
 // Sends the paper motion, the control prefix as it is, and the text without its trailing blanks and
 // with any control character blanked. A failure may show only at a later line or at the close.
 FileStatus print_line(int advance, std::string_view prefix, std::string_view text);
+// Lines wait to be sent in large pieces; this sends them now.
+FileStatus flush_printer();
 // Harmless when the printer is not open.
 FileStatus close_printer();
 
