@@ -69,11 +69,8 @@ class FileService : public testing::Test {
     books.enter();
     for (const char* name : {"A.DAT", "B.DAT"}) {
       EXPECT_EQ(open(files, Output, name), Ok);
-      for (const char* bytes : {"30ya",
-                                "\xF0"
-                                "0xb",
-                                "10yc", "20yd"}) {
-        EXPECT_EQ(files.file(0)->write(record), Ok);
+      for (const char* bytes : {"30ya", "\3600xb", "10yc", "20yd"}) {
+        EXPECT_EQ(files.file(0)->write(bytes), Ok);
       }
       EXPECT_EQ(files.commit(), Ok);
     }
@@ -88,9 +85,7 @@ class FileService : public testing::Test {
 TEST_F(FileService, ReadsInTheOrderOfEitherKeyAndDuplicatesAsWritten) {
   ASSERT_EQ(open(files, Input), Ok);
   RecordFile& file = *files.file(0);
-  EXPECT_THAT(read_to_end(file), ElementsAre("10yc", "20yd", "30ya",
-                                             "\xF0"
-                                             "0xb"));
+  EXPECT_THAT(read_to_end(file), ElementsAre("10yc", "20yd", "30ya", "\3600xb"));
   EXPECT_EQ(file.start(kGroup, "y"), Ok);
   EXPECT_THAT(read_to_end(file), ElementsAre("30ya", "10yc", "20yd"));
   EXPECT_EQ(file.read(kTag, "c", record), Ok);
@@ -124,9 +119,7 @@ TEST_F(FileService, KeepsItsPlaceThroughChangesAndUndoesWhatIsNotCommitted) {
   EXPECT_THAT(read_to_end(file), ElementsAre("10yz", "20yd"));
 
   ASSERT_EQ(open(files, Input), Ok);
-  EXPECT_THAT(read_to_end(*files.file(0)), ElementsAre("10yc", "20yd",
-                                                       "\xF0"
-                                                       "0xb"));
+  EXPECT_THAT(read_to_end(*files.file(0)), ElementsAre("10yc", "20yd", "\3600xb"));
 }
 
 TEST_F(FileService, TellsAMissingFileFromEveryOtherFailure) {
@@ -197,9 +190,7 @@ TEST_F(FileService, AStationNeverWaitsForItself) {
   EXPECT_EQ(files.file(0)->erase("20"), Ok);
   EXPECT_EQ(files.commit(), Ok);
   files.close();
-  EXPECT_THAT(read_to_end(*reading.file(0)), ElementsAre("30ya",
-                                                         "\xF0"
-                                                         "0xb"));
+  EXPECT_THAT(read_to_end(*reading.file(0)), ElementsAre("30ya", "\3600xb"));
   EXPECT_EQ(other.act(), InUse);
 }
 

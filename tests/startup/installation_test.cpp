@@ -97,13 +97,7 @@ TEST(Installation, AsksAgainBeforeItDestroysRecords) {
   books.write_file("VRK1050D.DAT", "not a file of payees, but somebody may want it");
   Station station(books, installing_on("2026-01-20"));
   // Company: kept. Chart: replaced. Payees: replaced. Enterprises: kept. Templates: empty anyway.
-  answer_all(station,
-             "YN"
-             "YY"
-             "YY"
-             "YN"
-             "Y"
-             "NNNN");
+  answer_all(station, "YNYYYYYNYNNNN");
 
   EXPECT_EQ(books.company().co_name, "TEST FARM");
   EXPECT_THAT(books.all(chart_file()), testing::IsEmpty());
