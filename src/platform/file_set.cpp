@@ -110,8 +110,12 @@ FileStatus FileSet::open_alone(Member& member) {
     return FileStatus::Missing;
   }
   member.own_database = std::make_shared<Database>();
-  const FileStatus status = member.own_database->open(
+  FileStatus status = member.own_database->open(
       request.path, may_create ? Database::IfAbsent::Create : Database::IfAbsent::Fail);
+  // A change is not safe from a power failure until the removal of its journal is on disk too.
+  if (status == FileStatus::Ok && writable) {
+    status = member.own_database->execute("PRAGMA synchronous = EXTRA");
+  }
   if (status != FileStatus::Ok) return status;
   if (request.layout.shared) member.own_database->run_statements_alone();
   member.file = std::make_shared<RecordFile>(member.own_database, "main", request.layout, writable);
