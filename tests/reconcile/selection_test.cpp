@@ -1,0 +1,224 @@
+#include "reconcile_fixture.h"
+
+namespace vorkel::reconcile {
+namespace {
+
+using namespace std::string_literals;
+using enum TransType;
+using testing::ElementsAre;
+
+const Station::Keys kSelectDeposits = {Key::F10, Key::Up, Key::F5};
+const Station::Keys kSelectDrafts = {Key::F10, Key::F5};
+const Station::Keys kStartAsOffered = {Key::Enter, Key::F5};
+
+class ReconcileSelection : public ReconcileFixture {
+ protected:
+  static Entry entry(TransType type, int number, Money amount, int period = 1) {
+    return {.type = type, .number = number, .period = period, .items = {{kOther, amount}}};
+  }
+
+  // Cheques 101, 102 and so on, of 10.00 each.
+  void add_cheques(int count) const {
+    std::vector<Entry> cheques;
+    for (int n = 1; n <= count; ++n) cheques.push_back(entry(Cheque, 100 + n, 10_m));
+    books.add(cheques);
+  }
+
+  static void open_list(Station& station, const Station::Keys& select) {
+    station.keys(select);
+    ASSERT_TRUE(station.shows("[ TRANSACTION START ]"));
+    station.keys(kStartAsOffered);
+    ASSERT_TRUE(station.shows("[ TRANSACTION CHOICE ]"));
+  }
+
+  static testing::AssertionResult close_list(Station& station) {
+    station.press(Key::Esc);
+    return station.no_longer_shows("[ TRANSACTION");
+  }
+
+  std::vector<int> outstanding_numbers() const {
+    std::vector<int> numbers;
+    for (const ReconRec& rec : books.all(recon_file())) numbers.push_back(rec.recon_number.value());
+    return numbers;
+  }
+};
+
+// The choice window is in the menu's second colour.
+testing::AssertionResult line_colour(Station& station, int row, int foreground) {
+  return station.attribute_at(row, 73, 0x50 + foreground);
+}
+constexpr int kPlain = 7, kCurrent = 14, kOutstanding = 15;
+
+TEST_F(ReconcileSelection, MarksAcrossPagesAndYearsUntilTheDifferenceIsZero) {
+  // Fourteen cheques leave room on the first page for only one line of the transfer that follows.
+  add_cheques(14);
+  books.add({{.type = Deposit, .number = 7, .name = "Elevator", .items = {{kOther, 1234.56_m}}},
+             {.type = Cheque, .number = 9, .bank = kSavings, .items = {{kOther, 1_m}}},
+             {.type = NonCash,
+              .number = 3,
+              .period = 2,
+              .items = {{kChecking, -25_m, 0, "To savings"},
+                        {kChecking, -5_m, 0, "Fee"},
+                        {kSavings, 30_m}}},
+             {.type = NonCash,
+              .number = 4,
+              .period = 3,
+              .items = {{kSavings, -60_m}, {kChecking, 60_m, 0, "From savings"}}}});
+  books.add({{.number = 1234, .period = 3, .name = "ACME FEED", .items = {{kOther, 125.50_m}}},
+             {.number = 1235, .period = 3, .name = "Spoilt", .voided = true}},
+            27);
+
+  Station station(books, kMenuLetter);
+  station.keys({Key::Enter, Key::Enter, "-304.06", Key::Enter, Key::F5});
+  ASSERT_TRUE(station.shows(7, 13, "Begining Year: [26]"));
+  EXPECT_TRUE(station.shows(8, 14, "Begining Mth: [01]"));
+  EXPECT_TRUE(station.shows(9, 8, "Begining Trans. No: [0000000]"));
+  station.keys(kStartAsOffered);
+  ASSERT_TRUE(station.shows(5, 14, "DP 000007 01/15/26 Elevator                         1,234.56"));
+  EXPECT_TRUE(station.shows(6, 14, "NC 000004 03/15/26 From savings                        60.00"));
+  EXPECT_TRUE(station.shows(7, 14, std::string(60, ' ')));
+  station.keys({Key::Enter, Key::F8});
+  EXPECT_TRUE(station.shows(6, 14, "NO"));
+  EXPECT_TRUE(station.shows(5, 14, "DO"));
+  EXPECT_TRUE(line_colour(station, 5, kCurrent));
+  ASSERT_TRUE(close_list(station));
+  EXPECT_TRUE(figure(station, 15, "990.50"));
+
+  // The stored transfer says where the drafts start: in March.
+  station.keys({Key::Enter, Key::F5});
+  ASSERT_TRUE(station.shows(5, 14, "CK 001234 03/15/27 ACME FEED                          125.50"));
+  EXPECT_TRUE(station.shows(6, 14, "CK 001235 03/15/27 VOIDED TRANSACTION                   0.00"));
+  ASSERT_TRUE(close_list(station));
+
+  books.put(recon_file(), {item(Cheque, 101, 10_m), item(Cheque, 102, 10_m)});
+  station.press(Key::F5);
+  ASSERT_TRUE(
+      station.shows(19, 14, "NC 000003 02/15/26 To savings                         -25.00"));
+  EXPECT_TRUE(station.shows(6, 14, "CO 000102"));
+  station.keys({Key::F6, Key::PageDown});
+  EXPECT_TRUE(station.shows(5, 14, "C  000101"));
+  EXPECT_TRUE(line_colour(station, 5, kPlain));
+  station.press(Key::PageDown);
+  ASSERT_TRUE(station.shows(5, 14, "NC 000003 02/15/26 Fee                                 -5.00"));
+  station.keys({Key::Enter, "B", Key::PageUp, Key::PageUp});
+  // Both lines of the transfer show its mark; the one that was marked counts.
+  ASSERT_TRUE(station.shows(19, 14, "NO 000003"));
+  EXPECT_TRUE(station.shows(5, 14, "CK 000101"));
+  ASSERT_TRUE(close_list(station));
+
+  EXPECT_TRUE(figure(station, 11, "1,294.56"));
+  EXPECT_TRUE(figure(station, 15, "850.00"));
+  EXPECT_TRUE(figure(station, 19, ".00"));
+  EXPECT_THAT(outstanding_numbers(), ElementsAre(7, 102, 1234, 3, 4));
+  EXPECT_EQ(bytes_of(books.all(recon_file()).at(2)),
+            "\0\x10\x50\0\x0C"s + "2" + "\0\x01\x23\x4C\0\x31\x52\x7C"s + padded("ACME FEED", 30) +
+                "\0\0\0\x12\x55\x0C"s + "0327");
+
+  station.press(Key::F7);
+  ASSERT_TRUE(station.shows_menu());
+  EXPECT_EQ(books.last_printout().line_with("Difference"),
+            columns({{31, "Difference"}, {76, ".00"}}));
+}
+
+TEST_F(ReconcileSelection, StartsAtThePeriodOfTheFirstStoredItemOfItsKind) {
+  books.change_company([](CompanyRec& company) { company.co_fye_month = 6; });
+  books.add({entry(Cheque, 10, 1_m, 2), entry(Cheque, 11, 1_m, 3), entry(Cheque, 12, 1_m, 3)});
+  books.put(recon_file(), {item(Cheque, 12, 1_m, 3)});
+  Station station(books, kMenuLetter);
+  station.keys(kSelectDrafts);
+  ASSERT_TRUE(station.shows(5, 14, "CK 000011"));
+  EXPECT_TRUE(station.shows(6, 14, "CO 000012"));
+  ASSERT_TRUE(close_list(station));
+
+  // No deposit is stored, so the operator is asked, and offered the last start.
+  station.keys({Key::Up, "77", Key::F5});
+  ASSERT_TRUE(station.shows(8, 14, "Begining Mth: [09]"));
+  EXPECT_TRUE(station.shows(9, 29, "0000012"));
+  station.press(Key::Enter);
+  ASSERT_TRUE(close_list(station));
+  EXPECT_TRUE(figure(station, 15, "76.00"));
+}
+
+TEST_F(ReconcileSelection, TheEmptyListMarksNothing) {
+  add_cheques(15);
+  Station station(books, kMenuLetter);
+  open_list(station, kSelectDrafts);
+  station.keys({Key::Enter, Key::PageDown, Key::PageDown});
+  ASSERT_TRUE(station.shows(5, 14, "   000000 NO TRANSACTIONS REMAINING"));
+  station.keys({Key::Enter, Key::F6, Key::F10});
+  ASSERT_TRUE(station.shows_error("NO HELP ON THIS SCREEN"));
+  station.press(Key::Enter);
+  ASSERT_TRUE(close_list(station));
+  EXPECT_THAT(outstanding_numbers(), ElementsAre(101));
+}
+
+TEST_F(ReconcileSelection, TellsOfAStartWithoutTransactionsOrWithoutAFile) {
+  add_cheques(1);
+  Station station(books, kMenuLetter);
+  station.keys({Key::F10, "12", Key::F5, Key::Enter, "2", Key::F5});
+  ASSERT_TRUE(station.shows_error("NO TRANSACTION FOUND"));
+  station.press(Key::Enter);
+  EXPECT_TRUE(figure(station, 15, "-12.00"));
+
+  station.keys({Key::F5, "19", Key::Enter, Key::Enter, Key::F5});
+  ASSERT_TRUE(station.shows_error("YEAR 19  FILE NOT FOUND"));
+  station.press(Key::Enter);
+  EXPECT_TRUE(station.shows_menu());
+}
+
+TEST_F(ReconcileSelection, RefusesATotalThatTheFieldCannotHold) {
+  add_cheques(1);
+  books.put(recon_file(), {item(Cheque, 1, 999999999_m), item(Cheque, 2, 1_m)});
+  Station station(books, kMenuLetter);
+  station.keys({Key::F10, "12", Key::F5, Key::Esc});
+  ASSERT_TRUE(station.shows_error("AMOUNT TOO LARGE"));
+  station.press(Key::Enter);
+  EXPECT_TRUE(figure(station, 15, "-12.00"));
+}
+
+TEST_F(ReconcileSelection, ADamagedOrMissingFileIsFatal) {
+  books.add({.type = NonCash, .number = 3, .items = {{kChecking, -25_m}, {kSavings, 25_m}}});
+  std::filesystem::remove(books.path() / "VRKDT26D.DAT");
+  Station station(books, kMenuLetter);
+  station.keys(kSelectDrafts);
+  station.keys(kStartAsOffered);
+  EXPECT_TRUE(station.shows_file_error("VRKDT26D.DAT", 30));
+
+  books.write_file("VRK5010D.DAT", std::string(2000, 'x'));
+  Station second(books, kMenuLetter);
+  second.keys(kSelectDeposits);
+  EXPECT_TRUE(second.shows_file_error("VRK5010D", static_cast<int>(FileStatus::Damaged)));
+  second.press(Key::Enter);
+  EXPECT_EQ(second.exit_status(), 1);
+}
+
+TEST_F(ReconcileSelection, TwoStationsMarkAtOnceAndSeeEachOthersMarks) {
+  add_cheques(15);
+  Station one(books, kMenuLetter), two(books, kMenuLetter);
+  for (Station* station : {&one, &two}) station->keys(kSelectDrafts);
+  for (Station* station : {&one, &two}) station->keys(kStartAsOffered);
+  for (Station* station : {&one, &two}) ASSERT_TRUE(station->shows(19, 14, "CK 000115"));
+
+  // An open list keeps nobody from writing cheques.
+  books.add(entry(Cheque, 116, 10_m));
+
+  // One marks lines 1 to 8 while the other marks lines 6 to 14.
+  one.type("BBBBBBBB");
+  two.type("PPPPPBBBBBBBBB");
+  ASSERT_TRUE(one.shows(12, 14, "CO"));
+  ASSERT_TRUE(two.shows(18, 14, "CO"));
+  one.press(Key::Down);
+  EXPECT_TRUE(line_colour(one, 13, kOutstanding));
+  two.keys({Key::PageUp, Key::PageUp});
+  EXPECT_TRUE(two.shows(5, 14, "CO 000101"));
+
+  two.press(Key::F6);
+  ASSERT_TRUE(two.shows(5, 14, "C  000101"));
+  for (Station* station : {&one, &two}) {
+    ASSERT_TRUE(close_list(*station));
+    EXPECT_TRUE(figure(*station, 15, "-130.00"));
+  }
+}
+
+}  // namespace
+}  // namespace vorkel::reconcile
