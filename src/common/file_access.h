@@ -201,7 +201,9 @@ class DataFile : public BasicFile {
 template <Record Rec>
 class WorkFile : public DataFile<Rec> {
  public:
-  WorkFile(FileAlerts& alerts, const std::string& name) : DataFile<Rec>(alerts, {name}) {
+  WorkFile(FileAlerts& alerts, const std::string& name) : WorkFile(alerts, name, name) {}
+  WorkFile(FileAlerts& alerts, const std::string& name, const std::string& shown_name)
+      : DataFile<Rec>(alerts, {name, shown_name}) {
     this->create_as_work_file();
   }
 };
