@@ -48,7 +48,7 @@ BudgetWork::BudgetWork(FileAlerts& alerts, int year, int enterprise)
     : alerts_(alerts),
       enterprise_(enterprise),
       totals_(alerts, acct_mstr(year)),
-      work_(alerts, "VRKTMP4D.DAT") {
+      work_(alerts, "VRKTMP4D.DAT", "VRKTMP4D") {
   DataFile chart(alerts, chart_file());
   const Step step(alerts, {chart.input(), totals_.input()});
   while (const auto account = chart.read_next()) {
