@@ -192,6 +192,14 @@ TEST_F(ReconcileSelection, ADamagedOrMissingFileIsFatal) {
   EXPECT_EQ(second.exit_status(), 1);
 }
 
+TEST_F(ReconcileSelection, AMarkIsStoredWholeOrNotAtAll) {
+  add_cheques(2);
+  books.put(recon_file(), {item(Cheque, 102, 10_m)});
+  const Station::Keys keys = {Key::F10, Key::F5, Key::Enter, Key::Esc, Key::F7};
+  expect_all_or_nothing(books, kMenuLetter, keys, Fault::Kill);
+  expect_all_or_nothing(books, kMenuLetter, keys, Fault::FullDisk);
+}
+
 TEST_F(ReconcileSelection, TwoStationsMarkAtOnceAndSeeEachOthersMarks) {
   add_cheques(15);
   Station one(books, kMenuLetter), two(books, kMenuLetter);
