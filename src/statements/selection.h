@@ -1,0 +1,44 @@
+// What the operator chooses before a statement prints. Each function shows its screen and returns
+// the choice after F7, or nothing after Esc.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "common/company_rec.h"
+#include "common/console.h"
+#include "common/master_recs.h"
+
+namespace vorkel::statements {
+
+struct Selection {
+  CompanyRec company;
+  Digits<2> year;
+  Digits<2> month;  // of the calendar
+  EnterpriseRec enterprise{.ent_name = "TOTAL BUSINESS", .ent_number = kWholeBusiness};
+  Text<1> cf_kind = "P";
+
+  int fiscal_period() const { return company.fiscal_period(month.value()); }
+  // Any other answer, a small "p" too, asks for the actual cash flow.
+  bool projected() const { return cf_kind == "P"; }
+};
+
+// The report's name, as the window shows it.
+struct ReportName {
+  int column = 0;
+  std::string_view text;
+};
+
+enum class YearZero { Accepted, Refused };
+
+// For a statement of the whole business. A month or year that cannot be printed brings the screen
+// back with its defaults.
+std::optional<Selection> select_month_ending(Console& console, ReportName name, YearZero year_zero);
+
+// The month comes back unchecked.
+std::optional<Selection> select_month_and_enterprise(Console& console, CommonBlock& block,
+                                                     ReportName name);
+
+std::optional<Selection> select_cash_flow(Console& console, CommonBlock& block);
+
+}  // namespace vorkel::statements
