@@ -52,12 +52,15 @@ class BalanceComputation {
   }
 
  private:
-  // An account between the sections' ranges stays with the account before it.
+  // An account between the sections' ranges stays with the account before it, except that a debt
+  // is never counted among the assets.
   const Section& section_of(int account) const {
     for (const Section& section : kSections) {
       if (section.accounts.contains(account)) return section;
     }
-    return *open_;
+    const bool first_debt =
+        account_plan::kLiabilities.contains(account) && open_->group == Group::Assets;
+    return first_debt ? section_of(account_plan::kLongTermLiabilities.first) : *open_;
   }
 
   void move_to(const Section& next) {

@@ -87,6 +87,16 @@ TEST(BalanceSheet, OfANewFarmWithOnlyABankAccountShowsItsBalanceAsEarnings) {
                                                       }));
 }
 
+TEST(BalanceSheet, NeverCountsADebtAmongTheAssets) {
+  const Books books;
+  books.set_last_posted(1);
+  add_account(books, {1050}, "CHECKING", {{500_m}});
+  add_account(books, {2850}, "FAMILY LOAN", {{200_m}});
+  const Printout printout = printed(books, kBalanceSheet);
+  EXPECT_EQ(printout.line_with("TOTAL ASSETS"), heading("TOTAL ASSETS", "500.00"));
+  EXPECT_EQ(printout.line_with("TOTAL LONG"), item("TOTAL LONG TERM LIABILITIES", "200.00"));
+}
+
 TEST(BalanceSheet, WithoutAnyBalanceSheetAccountSaysSo) {
   const Books books;
   books.set_last_posted(1);
