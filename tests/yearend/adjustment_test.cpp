@@ -158,6 +158,29 @@ TEST_F(AdjustmentEntry, IsTypedWithLookUpsAndSavedAsOneTransaction) {
   EXPECT_EQ(bank_balance(), -130_m);
 }
 
+TEST_F(AdjustmentEntry, ReachesTheNewYearOnceTheListHasPostedIt) {
+  Station station(books, 'M');
+  station.keys(transfer("BANK", "SEED", "75.25"));
+  save(station);
+  station.keys({Key::Esc, Key::Esc});
+  station.choose('O');
+  station.press(Key::F6);
+  ASSERT_TRUE(station.shows_error("Y/E ADJ NOT POSTED"));
+  station.press(kEnter);
+
+  station.choose('N');
+  station.keys({"F", Key::F7});
+  station.choose('O');
+  EXPECT_EQ(books.totals({5200}).balance(12), 75.25_m);
+  station.press(Key::F6);
+  ASSERT_TRUE(station.shows_menu());
+
+  const AcctMstrRec bank = books.totals({1050, 2}, kWholeBusiness, 27);
+  EXPECT_EQ(bank.balance(0), -75.25_m);
+  EXPECT_EQ(bank.mstr_stored_bal.value(), -75.25_m);
+  EXPECT_EQ(books.totals({3610}, kWholeBusiness, 27).balance(0), -75.25_m);
+}
+
 TEST_F(AdjustmentEntry, KeysMoveBetweenFieldsLinesAndScreens) {
   Station station(books, 'M');
   const std::tuple<Station::Keys, int, int> kSteps[] = {
