@@ -125,13 +125,14 @@ TEST_F(YearEndClose, PrintsItsRecord) {
   // clang-format on
 }
 
-TEST_F(YearEndClose, ReckonsIncomeByTheCompanysBasisAndFormat) {
+TEST_F(YearEndClose, CarriesTheIncomeStatementsNetIncomeForEveryBasisAndFormat) {
   books.put(acct_mstr(26),
             {totals_of({1210}, 1000_m, 400_m),  // stock rose by 600
              totals_of({2100}, 50_m),           // payables rose by 50
              totals_of({4100}, 10000_m), totals_of({4850}, 500_m),
              totals_of({5060}, 1000_m),  // purchases, which the farm format passes over
-             totals_of({5100}, 2000_m), totals_of({5250}, 300_m), totals_of({5850}, 200_m)});
+             totals_of({5100}, 2000_m), totals_of({5250}, 300_m), totals_of({5850}, 200_m),
+             totals_of({6000}, 77_m)});
   const std::tuple<BasisOption, FormatOption, Money, std::string> kCases[] = {
       {BasisOption::Cash, FormatOption::Ordinary, 7000_m, " 7,000.00"},
       {BasisOption::Accrual, FormatOption::Ordinary, 7600_m, " 7,600.00"},
@@ -143,6 +144,11 @@ TEST_F(YearEndClose, ReckonsIncomeByTheCompanysBasisAndFormat) {
       company.co_basis_option = basis;
       company.co_format_option = format;
     });
+    Station statement(copy, 'H');
+    statement.press(Key::F7);
+    ASSERT_TRUE(statement.shows_menu());
+    EXPECT_THAT(copy.last_printout().line_with("NET INCOME"), testing::EndsWith(printed));
+
     close_year(copy);
     EXPECT_EQ(copy.totals({3610}, kWholeBusiness, 27).balance(0), net_income);
     EXPECT_THAT(copy.last_printout().line_with("Net Income"), HasSubstr(printed));
@@ -205,7 +211,7 @@ TEST_F(YearEndClose, NewTotalsInUseOrDamagedAreNotTakenForAbsent) {
   EXPECT_TRUE(waiting.shows_error("FILES FOR 27 EXISTS"));
 }
 
-TEST_F(YearEndClose, SeesWhatOtherStationsDidWhileItWaited) {
+TEST_F(YearEndClose, IsNotRepeatedByAStationThatWaitedAtTheWarning) {
   Station late(books, 'O');
   ASSERT_TRUE(late.shows("Press F6"));
   close_year(books);
