@@ -1,0 +1,201 @@
+// Loads deposits, cheques and non-cash transactions, and keeps in step what the programs keep in
+// step when they record one.
+
+#include "standins/loader/held_books.h"
+#include "standins/loader/loads.h"
+#include "standins/loader/transaction_reader.h"
+
+namespace vorkel::loader {
+namespace {
+
+// What makes two transactions of a year the same one, whatever their dates.
+struct Identity {
+  Packed<5> bank;
+  TransType type = TransType::None;
+  Packed<4> number;
+
+  using Key = Identity;
+  static Identity of(const TransKey& key) {
+    return {key.trans_cash_acct, key.trans_type, key.trans_number};
+  }
+  bool operator==(const Identity&) const = default;
+};
+
+// What the load does to one bank account's totals record.
+struct BankChange {
+  Money balance;
+  int last_cheque = 0;
+  Place place;  // of the last transaction that touched it
+};
+
+std::string person_name(std::string_view given_name, std::string_view surname) {
+  const std::string given(trim_right(given_name));
+  return (given.empty() ? "" : given + " ").append(surname);
+}
+
+// The transaction that is the same as `rec`. Cheque writing lets a number be used again in a later
+// month; then it is the one of the same period, or else the one recorded last.
+std::optional<TransRec> find_same(DataFile<TransRec>& file, const TransRec& rec) {
+  std::optional<TransRec> same;
+  for (std::optional<TransRec> found = file.read_by(TransRec::kByTypeAndNumber, rec);
+       found && found->trans_type == rec.trans_type && found->trans_number == rec.trans_number;
+       found = file.read_next()) {
+    if (found->key() == rec.key()) return found;
+    if (Identity::of(*found) == Identity::of(rec)) same = found;
+  }
+  return same;
+}
+
+class TransactionsLoad {
+ public:
+  explicit TransactionsLoad(const Request& request) : alerts_(request.alerts) {
+    // An enterprise is never removed, so the table need not be held.
+    directory_.enterprises = read_whole_file(alerts_, enterprise_file());
+    books_.hold({transactions_.update(), lines_.update(), totals_.update(), chart_.input(),
+                 payees_.input(), examiners_.input().or_missing(),
+                 adjustments_.input().or_missing()});
+    fill_directory();
+    if (request.replace) loaded_.emplace(alerts_, "VRKTMP9D.DAT");
+  }
+
+  Tally run(CsvFile& csv) {
+    TransactionReader reader(csv, directory_);
+    Tally tally;
+    while (const std::optional<Transaction> transaction = reader.next()) {
+      tally.count(make_room(*transaction));
+      write(*transaction);
+    }
+    write_bank_changes();
+    books_.commit();
+    return tally;
+  }
+
+ private:
+  bool replacing() const { return loaded_.has_value(); }
+
+  void fill_directory() {
+    directory_.company = books_.company();
+    for_each_record(
+        chart_, [&](const ChartRec& rec) { directory_.accounts[rec.account()] = rec.chart_type; });
+    // An examiner can be paid before cheque writing has made a payee of him or her.
+    for_each_record(examiners_, [&](const ExaminerRec& rec) {
+      directory_.payees[rec.payee_number()] = person_name(rec.exam_given_name, rec.exam_surname);
+    });
+    for_each_record(payees_, [&](const VendorRec& rec) {
+      directory_.payees[rec.vend_number.value()] =
+          rec.person() ? Text<30>(person_name(rec.given_name(), rec.surname())) : rec.vend_name;
+    });
+  }
+
+  // Removes the transaction that this one replaces; false if there is none.
+  bool make_room(const Transaction& transaction) {
+    const TransRec& rec = transaction.rec;
+    if (rec.trans_type == TransType::NonCash && adjustments_.present() &&
+        find_same(adjustments_, rec)) {
+      transaction.refuse("has the number of a year-end adjustment that waits to be posted");
+    }
+    // Rows that were sorted apart must not replace each other.
+    if (replacing() && !loaded_->try_write(Identity::of(rec))) {
+      transaction.refuse("stands in this file twice");
+    }
+    const std::optional<TransRec> old = find_same(transactions_, rec);
+    if (!old) return false;
+    if (!replacing()) transaction.refuse("is already there; --replace replaces it");
+    if (old->trans_period.value() <= posted_periods(directory_.company)) {
+      transaction.refuse("is already posted and cannot be replaced");
+    }
+    remove({transaction.place, *old, lines_that_count(*old)});
+    return true;
+  }
+
+  std::vector<TransTblRec> lines_that_count(const TransRec& rec) {
+    if (rec.trans_type != TransType::NonCash) {
+      if (!rec.dist_account().none()) return {};
+      return read_lines(lines_, rec, LineSeries::Split);
+    }
+    std::vector<TransTblRec> found = read_lines(lines_, rec, LineSeries::TakeFrom);
+    std::ranges::copy(read_lines(lines_, rec, LineSeries::ApplyTo), std::back_inserter(found));
+    return found;
+  }
+
+  void remove(const Transaction& old) {
+    for_each_bank_item(old, [](BankChange& bank, Money amount) { bank.balance -= amount; });
+    transactions_.erase(old.rec);
+    for (lines_.start({old.rec}); const std::optional<TransTblRec> line = lines_.read_next();) {
+      if (line->tbl_trans_key != old.rec.key()) break;
+      lines_.erase(*line);
+    }
+  }
+
+  void write(const Transaction& transaction) {
+    const TransRec& rec = transaction.rec;
+    transactions_.write(rec);
+    for (const TransTblRec& line : transaction.lines) lines_.write(line);
+    for_each_bank_item(transaction, [](BankChange& bank, Money amount) { bank.balance += amount; });
+
+    const int number = rec.trans_number.value();
+    if (rec.trans_type == TransType::Cheque) {
+      int& last_cheque = banks_[rec.cash_account()].last_cheque;
+      last_cheque = std::max(last_cheque, number);
+    } else if (rec.trans_type == TransType::NonCash) {
+      // Adjustments are numbered on from here, and never reach a number too wide for the field.
+      Packed<3>& last = books_.company().co_txn_number;
+      if (number > last.value() && Packed<3>(number) == number) last = number;
+    }
+  }
+
+  // Visits everything that posting the transaction will add to a bank account.
+  void for_each_bank_item(const Transaction& transaction, void (*visit)(BankChange&, Money)) {
+    const TransRec& rec = transaction.rec;
+    if (rec.trans_void) return;
+    const auto on_account = [&](AccountKey account, Money amount) {
+      if (directory_.type_of(account) != ChartType::Bank) return;
+      BankChange& bank = banks_[account];
+      bank.place = transaction.place;
+      visit(bank, amount);
+    };
+    const auto distribute = [&](AccountKey account, Money stored) {
+      on_account(account, posting_amount(rec.trans_type, ChartType::Bank, stored));
+    };
+    if (rec.trans_type != TransType::NonCash) {
+      on_account(rec.cash_account(), cash_side_amount(rec.trans_type, rec.trans_amount.value()));
+      distribute(rec.dist_account(), rec.trans_amount.value());
+    }
+    for (const TransTblRec& line : transaction.lines) {
+      distribute(line.account(), line.tbl_amount.value());
+    }
+  }
+
+  void write_bank_changes() {
+    for (const auto& [account, change] : banks_) {
+      AcctMstrRec rec = totals_.read_or_new(MstrKey::of(kWholeBusiness, account));
+      if (!rec.mstr_stored_bal.add(change.balance)) {
+        change.place.refuse("the balance of bank " + account_text(account) + " grows too large");
+      }
+      rec.mstr_last_check = std::max(rec.mstr_last_check.value(), change.last_cheque);
+      totals_.put(rec);
+    }
+  }
+
+  FileAlerts& alerts_;
+  HeldBooks books_{alerts_};
+  DataFile<TransRec> transactions_{alerts_, trans_file(books_.year())};
+  DataFile<TransTblRec> lines_{alerts_, trans_tbl(books_.year())};
+  DataFile<AcctMstrRec> totals_{alerts_, acct_mstr(books_.year())};
+  DataFile<ChartRec> chart_{alerts_, chart_file()};
+  DataFile<VendorRec> payees_{alerts_, vendor_file()};
+  DataFile<ExaminerRec> examiners_{alerts_, examiner_file()};
+  DataFile<TransRec> adjustments_{alerts_, year_end_trans_file(books_.year())};
+  std::optional<WorkFile<Identity>> loaded_;  // only when replacing
+  Directory directory_;
+  std::map<AccountKey, BankChange> banks_;
+};
+
+}  // namespace
+
+Tally load_transactions(const Request& request) {
+  CsvFile csv(request.path, transaction_columns());
+  return TransactionsLoad(request).run(csv);
+}
+
+}  // namespace vorkel::loader
