@@ -8,6 +8,9 @@ namespace vorkel {
 // A fiscal year has twelve periods. In the totals, entry 0 before them is the opening.
 inline constexpr int kPeriods = 12;
 
+// An earlier date means that the machine's clock has not been set.
+inline constexpr int kEarliestYear = 1982;
+
 constexpr bool valid_month(int month) { return month >= 1 && month <= 12; }
 
 // Years have two digits, so 99 is followed by 00.

@@ -78,6 +78,12 @@ struct CompanyRec {
   // A year has been closed and nothing is posted in the new one.
   bool year_just_closed() const { return at_year_end() && co_year_end_flag == YearEndFlag::No; }
 
+  // Adjustments belong between the twelfth posting and the close. New books take them too, so that
+  // opening balances can be entered.
+  bool takes_adjustments() const { return at_year_end() && !year_just_closed(); }
+  // How many periods of the working year are posted.
+  int posted_periods() const { return year_fully_posted() ? kPeriods : working_period() - 1; }
+
   // The year of the period last posted, which most reports offer.
   int default_report_year() const {
     return at_year_end() && !year_fully_posted() ? co_year.value() : working_year();

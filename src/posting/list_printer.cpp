@@ -23,38 +23,12 @@ void mark_opposite(Line& line, Money total) {
 
 }  // namespace
 
-ListPrinter::ListPrinter(Console& console, const ListHeading& heading, std::string_view run_title)
-    : report_(console, heading.form), heading_(heading), run_title_(run_title) {
-  if (heading.form != Report::Form::Short) report_.printer_set_up();
-  page_heading();
+ListPrinter::ListPrinter(Console& console, Report::Form form, const DetailHeading& heading)
+    : report_(console, form), heading_(heading) {
+  if (form != Report::Form::Short) report_.printer_set_up();
+  print_detail_heading(report_, heading_);
   // Non-cash transactions have bank account 0, and so come first.
   report_.print_twice(1, Line(1, "Non-Cash Activity"));
-}
-
-void ListPrinter::page_heading() {
-  report_.print_title(Line(report_.form() == Report::Form::Pcl ? 32 : 26, "TRANSACTION DETAIL"),
-                      Line(1, heading_.company_name)
-                          .put(121, "PAGE NO. " + edit("ZZ9", report_.next_page_number())));
-  report_.print(
-      1, Line(heading_.covers).put(1, run_title_).put(112, "PRINTED ON: " + heading_.today.text()));
-  report_.print(1, Line().fill(1, 132, '='));
-  report_.print(2, Line(1, "TXN DP/CHK").put(40, "ACCT").put(54, "ACCOUNT"));
-  report_.print(1, Line(1, "TYP NUMBER")
-                       .put(14, "PAID TO/ RECV FROM")
-                       .put(40, "DATE")
-                       .put(52, "DESCRIPTION")
-                       .put(74, "ENTRP")
-                       .put(85, "PURPOSE")
-                       .put(103, "QUANT")
-                       .put(114, "AMOUNT")
-                       .put(127, "TOTAL"));
-  constexpr std::pair<int, int> kUnderlined[] = {{1, 3},     {5, 10},   {14, 31}, {38, 45},
-                                                 {48, 66},   {74, 78},  {81, 96}, {102, 108},
-                                                 {113, 120}, {125, 132}};
-  Line underline;
-  for (const auto& [first, last] : kUnderlined) underline.fill(first, last, '_');
-  report_.print(0, underline);
-  report_.print(1);
 }
 
 void ListPrinter::begin_transaction(const TransRec& trans, const Text<30>& cash_acct_name) {
@@ -109,7 +83,7 @@ void ListPrinter::print_detail(const Line& line) {
   if (trans_.cash_account() != section_) section_line();
   if (report_.line_count() > kLastLineOfPage) {
     report_.new_page();
-    page_heading();
+    print_detail_heading(report_, heading_);
   }
   report_.print(1, line);
 }

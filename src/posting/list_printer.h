@@ -4,18 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "common/report.h"
+#include "common/detail_heading.h"
 #include "common/year_recs.h"
 #include "posting/spread.h"
 
 namespace vorkel::posting {
-
-struct ListHeading {
-  Report::Form form;
-  Text<30> company_name;
-  Line covers;  // what the list is for, as it stands in the second heading line
-  Date today;
-};
 
 // A distribution item, with its amount and quantity as they are stored.
 struct ListItem {
@@ -31,7 +24,7 @@ struct ListItem {
 class ListPrinter {
  public:
   // Opens the printer and prints the first heading.
-  ListPrinter(Console& console, const ListHeading& heading, std::string_view run_title);
+  ListPrinter(Console& console, Report::Form form, const DetailHeading& heading);
 
   // The lines that follow belong to this transaction, of the bank account with this name.
   void begin_transaction(const TransRec& trans, const Text<30>& cash_acct_name);
@@ -44,14 +37,12 @@ class ListPrinter {
   void finish();
 
  private:
-  void page_heading();
   Line opening_columns(std::string_view name) const;
   void print_detail(const Line& line);
   void section_line();
 
   Report report_;
-  ListHeading heading_;
-  std::string_view run_title_;
+  DetailHeading heading_;
   bool trans_found_ = false;
   AccountKey section_;  // the bank account of the last line printed
 

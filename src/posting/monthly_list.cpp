@@ -72,9 +72,10 @@ class MonthlyList {
     if (choice == kClearAndRepost) {
       clear_through_year(files.account_totals, files.payee_totals, period);
     }
-    const ListHeading heading = {Report::long_form(block_), company_.co_name,
-                                 Line(62, "FOR " + working_month_name()), block_.date()};
-    if (!TransactionList(console_, files, heading, period, option).run()) {
+    const DetailHeading heading = {company_.co_name, Line(62, "FOR " + working_month_name()),
+                                   block_.date()};
+    if (!TransactionList(console_, files, Report::long_form(block_), heading, period, option)
+             .run()) {
       return message::kAmountTooLarge;
     }
     if (option == PrintOption::Final) {

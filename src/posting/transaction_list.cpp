@@ -1,6 +1,14 @@
 #include "posting/transaction_list.h"
 
 namespace vorkel::posting {
+namespace {
+
+DetailHeading with_run_title(DetailHeading heading, PrintOption option) {
+  heading.subject.put(1, option == PrintOption::Final ? "FINAL PRINT" : "PRELIMINARY PRINT");
+  return heading;
+}
+
+}  // namespace
 
 ListFiles::ListFiles(FileAlerts& alerts, int year, const FileId<TransRec>& trans_id,
                      const FileId<TransTblRec>& lines_id)
@@ -11,12 +19,11 @@ ListFiles::ListFiles(FileAlerts& alerts, int year, const FileId<TransRec>& trans
       account_totals(alerts, acct_mstr(year)),
       payee_totals(alerts, vent_mstr(year)) {}
 
-TransactionList::TransactionList(Console& console, ListFiles& files, const ListHeading& heading,
-                                 int period, PrintOption option)
+TransactionList::TransactionList(Console& console, ListFiles& files, Report::Form form,
+                                 const DetailHeading& heading, int period, PrintOption option)
     : files_(files),
       period_(period),
-      printer_(console, heading,
-               option == PrintOption::Final ? "FINAL PRINT" : "PRELIMINARY PRINT"),
+      printer_(console, form, with_run_title(heading, option)),
       posting_(files.account_totals, files.payee_totals, period, option) {}
 
 bool TransactionList::run() {

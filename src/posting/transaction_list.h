@@ -24,8 +24,8 @@ struct ListFiles {
 
 class TransactionList {
  public:
-  TransactionList(Console& console, ListFiles& files, const ListHeading& heading, int period,
-                  PrintOption option);
+  TransactionList(Console& console, ListFiles& files, Report::Form form,
+                  const DetailHeading& heading, int period, PrintOption option);
 
   // False if a total has outgrown its field. The list then lacks its closing lines, and the unit of
   // work must not be committed.

@@ -37,7 +37,7 @@ class YearEndList {
   // One unit of work. Returns the message if it is refused.
   std::optional<std::string_view> list_adjustments(PrintOption option) {
     const CompanyRec company = read_company_rec(console_);
-    if (!company.at_year_end() || company.year_just_closed()) return message::kMonthInvalid;
+    if (!company.takes_adjustments()) return message::kMonthInvalid;
 
     const bool final = option == PrintOption::Final;
     const int year = company.working_year();
@@ -59,9 +59,9 @@ class YearEndList {
     if (!files.lines.present()) files.lines.fail(FileStatus::Missing);
 
     announce_run(option, "Y/E ADJ");
-    const ListHeading heading = {Report::Form::Short, company.co_name,
-                                 Line(56, "FOR  YEAR-END ADJUSTMENTS"), block_.date()};
-    if (!TransactionList(console_, files, heading, kPeriods, option).run()) {
+    const DetailHeading heading = {company.co_name, Line(56, "FOR  YEAR-END ADJUSTMENTS"),
+                                   block_.date()};
+    if (!TransactionList(console_, files, Report::Form::Short, heading, kPeriods, option).run()) {
       return message::kAmountTooLarge;
     }
     if (final) {

@@ -8,9 +8,6 @@
 namespace vorkel {
 namespace {
 
-// An earlier date means that the machine's clock has not been set.
-constexpr std::chrono::year kEarliestYear{1982};
-
 struct Question {
   FileGroup group;
   int column;
@@ -33,7 +30,7 @@ class Installation {
  public:
   // Returns the exit status.
   int run() {
-    if (platform::today().year() < kEarliestYear) {
+    if (int{platform::today().year()} < kEarliestYear) {
       refuse_date();
       return 1;
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vorkel {
+namespace vorkel::yearend {
 namespace {
 
 bool has_amount_without_account(const AdjTbl& table) {
@@ -35,4 +35,4 @@ std::vector<std::string_view> check_offset(const Adjustment& adjustment) {
   return faults;
 }
 
-}  // namespace vorkel
+}  // namespace vorkel::yearend

@@ -8,7 +8,7 @@
 #include "common/company_rec.h"
 #include "common/year_recs.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 
 struct AdjLine {
   Text<6> adj_acct_code;
@@ -37,10 +37,4 @@ void delete_adj_line(AdjTbl& table, int line);
 // What is wrong with the adjustment, as messages in the order of showing; none if it may be saved.
 std::vector<std::string_view> check_offset(const Adjustment& adjustment);
 
-// Adjustments belong between the twelfth posting and the close. New books take them too, so that
-// opening balances can be entered.
-inline bool takes_adjustments(const CompanyRec& company) {
-  return company.at_year_end() && !company.year_just_closed();
-}
-
-}  // namespace vorkel
+}  // namespace vorkel::yearend

@@ -6,7 +6,7 @@
 #include "yearend/adjustment_saving.h"
 #include "yearend/line_window.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 namespace {
 
 constexpr int kTakeFromColour = 0x15;  // magenta on blue
@@ -19,7 +19,7 @@ class AdjustmentEntry {
   void run() {
     console_.show_standard_screen();
     company_ = read_company_rec(console_);
-    if (!takes_adjustments(company_)) return console_.warning_box(message::kMonthInvalid);
+    if (!company_.takes_adjustments()) return console_.warning_box(message::kMonthInvalid);
 
     while (enter_adjustment() == ScreenExit::Save) {
       if (!passes_check()) continue;
@@ -104,6 +104,6 @@ class AdjustmentEntry {
 };
 
 }  // namespace
-}  // namespace vorkel
+}  // namespace vorkel::yearend
 
-int main() { vorkel::run_program<vorkel::AdjustmentEntry>(); }
+int main() { vorkel::run_program<vorkel::yearend::AdjustmentEntry>(); }

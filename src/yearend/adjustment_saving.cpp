@@ -4,7 +4,7 @@
 
 #include "common/data_files.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 namespace {
 
 using BankMovements = std::map<AccountKey, Money>;
@@ -32,8 +32,10 @@ void add_bank_movements(BankMovements& movements, const AdjTbl& table, LineSerie
   return true;
 }
 
-// Draws the number from the company record. One that a waiting adjustment has is passed over.
-TransKey write_header(DataFile<TransRec>& headers, CompanyRec& company, Date effective_date) {
+// Draws the number from the company record. One that is taken, by a waiting adjustment or in the
+// year's file to which the adjustment will be appended, is passed over.
+TransKey write_header(DataFile<TransRec>& headers, DataFile<TransRec>& year_file,
+                      CompanyRec& company, Date effective_date) {
   TransRec header{{.trans_period = kPeriods, .trans_type = TransType::NonCash}};
   header.trans_date = effective_date.mmddyy();
   // An adjustment's header is stored with zero bytes from the quantity on.
@@ -42,7 +44,7 @@ TransKey write_header(DataFile<TransRec>& headers, CompanyRec& company, Date eff
   do {
     company.co_txn_number = company.co_txn_number.value() + 1;
     header.trans_number = company.co_txn_number.value();
-  } while (!headers.try_write(header));
+  } while ((year_file.present() && year_file.read(header)) || !headers.try_write(header));
   return header.key();
 }
 
@@ -69,20 +71,22 @@ SaveResult save_adjustment(FileAlerts& alerts, int year, Date effective_date,
 
   DataFile headers(alerts, year_end_trans_file(year));
   DataFile lines(alerts, year_end_trans_tbl(year));
+  DataFile year_file(alerts, trans_file(year));
   DataFile totals(alerts, acct_mstr(year));
   CompanyFile company_file(alerts);
   std::vector openings = {headers.update().or_missing(), lines.update().or_missing(),
-                          company_file.update()};
+                          company_file.update(), year_file.input().or_missing()};
   if (!movements.empty()) openings.push_back(totals.update());
   Step step(alerts, openings);
 
   CompanyRec company = company_file.read();
-  if (!takes_adjustments(company) || company.working_year() != year) return SaveResult::YearMovedOn;
+  if (!company.takes_adjustments() || company.working_year() != year)
+    return SaveResult::YearMovedOn;
   if (!update_bank_balances(totals, movements)) return SaveResult::AmountTooLarge;
 
   if (!headers.present()) headers.create();
   if (!lines.present()) lines.create();
-  const TransKey header = write_header(headers, company, effective_date);
+  const TransKey header = write_header(headers, year_file, company, effective_date);
   write_adj_lines(lines, header, adjustment.take_from_tbl, LineSeries::TakeFrom);
   write_adj_lines(lines, header, adjustment.apply_to_tbl, LineSeries::ApplyTo);
   company_file.write(company);
@@ -90,4 +94,4 @@ SaveResult save_adjustment(FileAlerts& alerts, int year, Date effective_date,
   return SaveResult::Saved;
 }
 
-}  // namespace vorkel
+}  // namespace vorkel::yearend

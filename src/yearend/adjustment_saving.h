@@ -3,7 +3,7 @@
 #include "common/file_access.h"
 #include "yearend/adjustment.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 
 enum class SaveResult {
   Saved,
@@ -16,4 +16,4 @@ enum class SaveResult {
 [[nodiscard]] SaveResult save_adjustment(FileAlerts& alerts, int year, Date effective_date,
                                          const Adjustment& adjustment);
 
-}  // namespace vorkel
+}  // namespace vorkel::yearend

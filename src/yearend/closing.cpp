@@ -10,7 +10,7 @@
 #include "yearend/closing_report.h"
 #include "yearend/next_year.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 namespace {
 
 // The message that says why the year stays open; nothing if there is no such reason.
@@ -54,12 +54,11 @@ struct ClosingFiles {
   DataFile<VentMstrRec> new_payee_totals;
 };
 
-bool holds_deposit_or_cheque(DataFile<TransRec>& transactions) {
+// In new books, only an adjustment can have been posted: a non-cash transaction of period 12.
+bool holds_unposted_transaction(DataFile<TransRec>& transactions) {
   if (!transactions.present()) return false;
   while (const auto trans = transactions.read_next()) {
-    if (trans->trans_type == TransType::Deposit || trans->trans_type == TransType::Cheque) {
-      return true;
-    }
+    if (trans->trans_type != TransType::NonCash || trans->trans_period != kPeriods) return true;
   }
   return false;
 }
@@ -69,7 +68,7 @@ Refusal check_close_allowed(ClosingFiles& files, int year) {
   if (!company.at_year_end()) return std::string(message::kMonthInvalid);
   if (company.year_just_closed() || company.working_year() != year) return "FILE EXISTS, YR CLOSED";
   // New books stand at period 12 too, although nothing in them has been posted.
-  if (!company.year_fully_posted() && holds_deposit_or_cheque(files.transactions)) {
+  if (!company.year_fully_posted() && holds_unposted_transaction(files.transactions)) {
     return std::string(message::kMonthInvalid);
   }
   if (files.new_totals.present()) return "FILES FOR " + edit("99", next_year(year)) + " EXISTS";
@@ -155,6 +154,6 @@ class Closing {
 };
 
 }  // namespace
-}  // namespace vorkel
+}  // namespace vorkel::yearend
 
-int main() { vorkel::run_program<vorkel::Closing>(); }
+int main() { vorkel::run_program<vorkel::yearend::Closing>(); }

@@ -5,7 +5,7 @@
 #include "common/picture.h"
 #include "common/program.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 namespace {
 
 constexpr int kWindowRows = 13;
@@ -218,4 +218,4 @@ void LineWindow::move_to(int line, Field field) {
   field_ = field;
 }
 
-}  // namespace vorkel
+}  // namespace vorkel::yearend

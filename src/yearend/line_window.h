@@ -5,7 +5,7 @@
 #include "common/window.h"
 #include "yearend/adjustment.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 
 // What the operator asks for on leaving one of the entry's screens.
 enum class ScreenExit { NextScreen, Save, Abort };
@@ -74,4 +74,4 @@ class LineWindow {
   Field field_ = Field::Code;
 };
 
-}  // namespace vorkel
+}  // namespace vorkel::yearend

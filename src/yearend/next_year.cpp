@@ -1,6 +1,6 @@
 #include "yearend/next_year.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 namespace {
 
 // Balances and quantities are cumulative, so they stand in every period until something is posted.
@@ -37,4 +37,4 @@ bool post_net_income(DataFile<AcctMstrRec>& new_totals, Money net_income) {
   return true;
 }
 
-}  // namespace vorkel
+}  // namespace vorkel::yearend

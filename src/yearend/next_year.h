@@ -6,7 +6,7 @@
 #include "common/file_access.h"
 #include "common/year_recs.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 
 // Creates the file with every account of the closing year at its closing balance. Income and
 // expense accounts start each year at nothing, and are left behind.
@@ -18,4 +18,4 @@ void create_next_year_totals(DataFile<AcctMstrRec>& new_totals,
 // sum does not fit.
 [[nodiscard]] bool post_net_income(DataFile<AcctMstrRec>& new_totals, Money net_income);
 
-}  // namespace vorkel
+}  // namespace vorkel::yearend

@@ -2,7 +2,7 @@
 
 #include "support/station.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 namespace {
 
 using testing::ElementsAre;
@@ -303,6 +303,7 @@ TEST_F(AdjustmentEntry, IsNotSavedIntoAYearThatWasClosedMeanwhile) {
 
 TEST_F(AdjustmentEntry, NoNumberIsUsedTwice) {
   books.add_adjustment(2, {{{5100}, -1_m}, {{5200}, 1_m}});
+  books.add({.type = TransType::NonCash, .number = 3, .period = 12});
   Station first(books, 'M'), second(books, 'M');
   for (Station* station : {&first, &second}) {
     station->keys(transfer("BANK", "SEED", "5"));
@@ -310,7 +311,7 @@ TEST_F(AdjustmentEntry, NoNumberIsUsedTwice) {
   }
   save(first);
   save(second);
-  EXPECT_THAT(saved_numbers(), ElementsAre(1, 2, 3));
+  EXPECT_THAT(saved_numbers(), ElementsAre(1, 2, 4));
   EXPECT_EQ(bank_balance(), -10_m);
 }
 
@@ -333,4 +334,4 @@ TEST_F(AdjustmentEntry, IsSavedWholeOrNotAtAll) {
 }
 
 }  // namespace
-}  // namespace vorkel
+}  // namespace vorkel::yearend

@@ -1,6 +1,6 @@
 #include "support/station.h"
 
-namespace vorkel {
+namespace vorkel::yearend {
 namespace {
 
 using testing::HasSubstr;
@@ -184,9 +184,10 @@ TEST_F(YearEndClose, NewBooksCloseUnlessTheyHoldMoneyThatWasNeverPosted) {
   const Books installed;
   installed.add({.type = TransType::NonCash, .number = 1, .period = 12});
   installed.put(year_end_trans_file(26), {});
-  for (const TransType type : {TransType::Deposit, TransType::Cheque}) {
+  for (const auto& [type, period] :
+       {std::pair{TransType::Deposit, 12}, {TransType::Cheque, 12}, {TransType::NonCash, 3}}) {
     const Books copy = installed;
-    copy.add({.type = type, .number = 1, .period = 12, .items = {{{5100}, 1_m}}});
+    copy.add({.type = type, .number = 2, .period = period, .items = {{{5100}, 1_m}}});
     expect_refusal(copy, "MNTH LAST UPDATED INVALID");
   }
   close_year(installed);
@@ -245,4 +246,4 @@ TEST_F(YearEndClose, AFullDiskLeavesTheYearOpen) {
 }
 
 }  // namespace
-}  // namespace vorkel
+}  // namespace vorkel::yearend

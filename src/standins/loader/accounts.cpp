@@ -53,7 +53,7 @@ class AccountsLoad {
     if (!account_plan::kBalanceSheet.contains(key.account)) {
       cell.refuse("is given for an account that is not on the balance sheet");
     }
-    if (posted_periods(books_.company()) > 0) {
+    if (books_.company().posted_periods() > 0) {
       cell.refuse("cannot be set after the year's first posting");
     }
     if (account.chart_type == ChartType::Bank && !whole.mstr_stored_bal.add(change)) {

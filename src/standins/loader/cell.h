@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/accounts.h"
+#include "common/calendar.h"
 #include "common/fields.h"
 
 namespace vorkel::loader {
@@ -20,7 +21,6 @@ struct Place {
 };
 
 // The records keep two digits of a year, so a date from another century must not slip in.
-inline constexpr int kEarliestYear = 1982;
 inline constexpr int kLatestYear = 2100;
 
 // "01050", or "01050-001" for a sub-account.

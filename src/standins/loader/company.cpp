@@ -150,7 +150,7 @@ class CompanyLoad {
     if (old_files_.used() || has_records(adjustments_)) {
       cause.refuse("cannot be set: the books already hold transactions or totals");
     }
-    if (posted_periods(company_) == 0) return;
+    if (company_.posted_periods() == 0) return;
     company_.co_last_month = kPeriods;
     company_.co_year_end_flag = YearEndFlag::Installed;
   }

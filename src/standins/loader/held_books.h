@@ -30,11 +30,6 @@ class HeldBooks {
   std::optional<Step> step_;
 };
 
-// The last period posted in the working year; 0 before its first posting.
-inline int posted_periods(const CompanyRec& company) {
-  return company.year_fully_posted() ? kPeriods : company.working_period() - 1;
-}
-
 // Calls `visit` on every record. A missing file has none.
 template <Record Rec, class Visit>
 void for_each_record(DataFile<Rec>& file, Visit visit) {

@@ -121,7 +121,7 @@ void TransactionReader::read_date(TransRec& rec) const {
     cell.refuse("is not in the working year " + edit("99", company.working_year()));
   }
   const int period = company.fiscal_period(month);
-  if (period <= posted_periods(company)) cell.refuse("is in a month that is already posted");
+  if (period <= company.posted_periods()) cell.refuse("is in a month that is already posted");
   rec.trans_period = period;
   rec.trans_date = Date{year % 100, month, static_cast<int>(unsigned{date.day()})}.mmddyy();
 }

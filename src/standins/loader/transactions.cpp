@@ -101,7 +101,7 @@ class TransactionsLoad {
     const std::optional<TransRec> old = find_same(transactions_, rec);
     if (!old) return false;
     if (!replacing()) transaction.refuse("is already there; --replace replaces it");
-    if (old->trans_period.value() <= posted_periods(directory_.company)) {
+    if (old->trans_period.value() <= directory_.company.posted_periods()) {
       transaction.refuse("is already posted and cannot be replaced");
     }
     remove({transaction.place, *old, lines_that_count(*old)});
