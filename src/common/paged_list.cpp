@@ -24,6 +24,12 @@ void PagedList::show_first_page() {
   turn_page();
 }
 
+void PagedList::show_item(int item) {
+  show_first_page();
+  for (int page = 0; page < item / kPageLines; ++page) turn_page();
+  move_to(item % kPageLines);
+}
+
 void PagedList::turn_page() {
   lines_ = show_next_page();
   current_ = 0;

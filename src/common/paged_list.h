@@ -12,6 +12,8 @@ class PagedList {
 
   // Shows the first page, with its first line current.
   void show_first_page();
+  // Shows the page that holds this item of the whole list, with its line current.
+  void show_item(int item);
 
   // Follows the arrow and page keys until another key is pressed, and returns that one.
   Key next_action();
