@@ -49,8 +49,8 @@ class BankScreen {
         read_bank_totals(desk_.console, desk_.company.working_year(), bank_.key);
     bank_.balance = totals.mstr_stored_bal.value();
     bank_.check_number = std::abs(totals.mstr_last_check.value()) + 1;
-    show_bank_window(bank_);
     test_check_number();
+    show_bank_window(bank_);
   }
 
   // Only a warning: the operator may keep the number.

@@ -99,6 +99,19 @@ TEST_F(ChequePrintRun, AnyOtherFormRecordsWithoutPrinting) {
   EXPECT_EQ(books.printout_count(), 0);
 }
 
+TEST_F(ChequePrintRun, MissingBankTotalsAreToldAndTheRunGoesOn) {
+  add_payees_up_to(2);
+  Station station(books, 'A');
+  open_list(station);
+  DataFile totals(books.enter(), acct_mstr(26));
+  Step(books.enter(), {totals.output()}).commit();
+  station.keys(kPrintAll);
+  ASSERT_TRUE(station.shows_error("MASTER FILE REC NOT FOUND"));
+  station.keys({Enter, Enter});
+  ASSERT_TRUE(station.shows_menu());
+  EXPECT_EQ(recorded().size(), 2);
+}
+
 TEST_F(ChequePrintRun, PrintsNothingThatTheBooksCouldNotTake) {
   const std::pair<std::function<void()>, std::string> kMeanwhile[] = {
       {[&] { set_bank(-999999999_m, 100); }, "AMOUNT TOO LARGE"},
