@@ -156,7 +156,7 @@ class DetailWindow {
 
 void detail_window(EditInHand& in_hand) {
   DetailWindow(in_hand).run();
-  // Row 25 is no part of what the window covered.
+  // The window did not cover row 25, which keeps the key line shown last.
   in_hand.desk.console.show_key_line();
 }
 

@@ -46,10 +46,11 @@ class PrintRun {
     // Another station may have used a number while the question was open.
     if (const std::optional<Refusal> refusal = first_refusal()) return refusal;
 
-    int issued = 0;
+    int printed = 0;
     for (const Cheque& cheque : in_number_order()) {
-      const bool load_forms = issued++ % kChequesPerLoading == 0;
-      if (!issue(step, cheque, load_forms ? CallMode::None : CallMode::NextCheque)) break;
+      const bool load_forms = printed++ % kChequesPerLoading == 0;
+      if (!print_and_record(step, cheque, load_forms ? CallMode::None : CallMode::NextCheque))
+        break;
     }
     return std::nullopt;
   }
@@ -70,8 +71,8 @@ class PrintRun {
     return sorted;
   }
 
-  // Prints and records one cheque. False if the run is to stop.
-  bool issue(Step& step, const Cheque& cheque, CallMode mode) {
+  // False if the run is to stop.
+  bool print_and_record(Step& step, const Cheque& cheque, CallMode mode) {
     const std::optional<AcctMstrRec> bank =
         totals_.read(MstrKey::of(kWholeBusiness, cheque.work.image.cash_account()));
     // Worked out first, so that no cheque is printed which the books could not take.
