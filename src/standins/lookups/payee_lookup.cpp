@@ -25,7 +25,9 @@ class PayeeLookup {
       list.items.push_back({edit("ZZZZZZZZ9", payee.vend_number.value()), listed_name(payee),
                             std::string(payee.vend_city)});
     }
-    const std::optional<size_t> chosen = list.choose(block_, payee_.vend_name.trimmed());
+    // The caller types over six characters of the name; the rest is its earlier choice's.
+    const Text<6> typed = payee_.vend_name.view();
+    const std::optional<size_t> chosen = list.choose(block_, typed.trimmed());
     payee_ = chosen ? payees[*chosen] : VendorRec();
   }
 
