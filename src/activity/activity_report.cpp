@@ -1,0 +1,46 @@
+#include "activity/activity_report.h"
+
+#include "common/print_choices.h"
+
+namespace vorkel::activity {
+namespace {
+
+constexpr Window kPrintChoicesWindow = print_choices_window(10, 11);
+constexpr int kNameRow = 13;
+constexpr Position kChosenNameAt = {18, 30};
+constexpr Position kProgressAt = {19, 30};
+
+}  // namespace
+
+void ActivityReport::run() {
+  if (!get_print_choices()) return;
+  announce(kProgressAt, "SORTING TRANSACTION FILE");
+  SortFile sorted(console_, traits_.work_file, traits_.grouping);
+  if (!sort_pass(sorted)) {
+    console_.error_box("RECORD NOT FOUND");
+    return;
+  }
+  announce(kProgressAt, traits_.printing_message);
+  print_pass(sorted);
+}
+
+bool ActivityReport::get_print_choices() {
+  for (;;) {
+    console_.show_standard_screen();
+    company_ = read_company_rec(console_);
+    show_print_choices(console_, kPrintChoicesWindow, "");
+    show({kNameRow, traits_.name_column}, traits_.name, Style::Emphasis);
+    if (!accept_print_choices(offer_choices())) return false;
+    if (year() != 0 && choices_complete()) return true;
+    console_.error_box("ENTER REQUIRED INFO");
+  }
+}
+
+void show_choice(std::string_view label, Position at, std::string_view value) {
+  const std::string opening = std::string(label) + " [";
+  show({at.row, at.column - static_cast<int>(opening.size())}, opening + std::string(value) + "]");
+}
+
+void show_chosen_name(std::string_view name) { show(kChosenNameAt, name); }
+
+}  // namespace vorkel::activity
