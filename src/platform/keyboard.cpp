@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,8 @@ constexpr wint_t kEscape = 27;
 constexpr int kShiftF5 = KEY_F(17);
 // A resize interrupts the wait; this only bounds the delay when its signal comes just before.
 constexpr int kWaitMilliseconds = 500;
+// A report polls after every line, and asking the terminal costs more than printing the line.
+constexpr std::chrono::milliseconds kPollInterval{1};
 
 // What follows Esc in the sequences of terminals that differ from their terminfo entry.
 constexpr std::pair<const char*, int> kSequences[] = {
@@ -110,7 +113,11 @@ Keystroke read_key() {
 }
 
 std::optional<Keystroke> poll_key() {
-  Terminal::instance().wait_for_input(0);
+  static std::chrono::steady_clock::time_point next_look;
+  if (const auto now = std::chrono::steady_clock::now(); now >= next_look) {
+    next_look = now + kPollInterval;
+    Terminal::instance().wait_for_input(0);
+  }
   return Terminal::instance().take_key();
 }
 
