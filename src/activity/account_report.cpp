@@ -17,7 +17,7 @@ class AccountReport final : public ActivityReport {
   explicit AccountReport(CommonBlock& block) : ActivityReport(block, kTraits) {}
 
  private:
-  static inline const Traits kTraits = {.name = " Account Activity Listing ",
+  static inline const Traits kTraits = {.name = {30, " Account Activity Listing "},
                                         .printing_message = "PRINTING ACCOUNT BALANCE REPORT",
                                         .work_file = "VRKTMP7D.DAT"};
 

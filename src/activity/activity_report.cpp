@@ -1,12 +1,9 @@
 #include "activity/activity_report.h"
 
-#include "common/print_choices.h"
-
 namespace vorkel::activity {
 namespace {
 
 constexpr Window kPrintChoicesWindow = print_choices_window(10, 11);
-constexpr int kNameRow = 13;
 constexpr Position kChosenNameAt = {18, 30};
 constexpr Position kProgressAt = {19, 30};
 
@@ -17,7 +14,7 @@ void ActivityReport::run() {
   announce(kProgressAt, "SORTING TRANSACTION FILE");
   SortFile sorted(console_, traits_.work_file, traits_.grouping);
   if (!sort_pass(sorted)) {
-    console_.error_box("RECORD NOT FOUND");
+    console_.error_box(message::kRecordNotFound);
     return;
   }
   announce(kProgressAt, traits_.printing_message);
@@ -28,11 +25,10 @@ bool ActivityReport::get_print_choices() {
   for (;;) {
     console_.show_standard_screen();
     company_ = read_company_rec(console_);
-    show_print_choices(console_, kPrintChoicesWindow, "");
-    show({kNameRow, traits_.name_column}, traits_.name, Style::Emphasis);
+    show_print_choices(console_, kPrintChoicesWindow, traits_.name);
     if (!accept_print_choices(offer_choices())) return false;
     if (year() != 0 && choices_complete()) return true;
-    console_.error_box("ENTER REQUIRED INFO");
+    console_.error_box(message::kRequiredInfo);
   }
 }
 

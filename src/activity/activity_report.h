@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activity/sort_file.h"
-#include "common/console.h"
+#include "common/print_choices.h"
 
 namespace vorkel::activity {
 
@@ -19,8 +19,7 @@ class ActivityReport {
 
   // How one report differs from the others in the steps that they share.
   struct Traits {
-    int name_column = 30;
-    std::string_view name;  // in the choices window
+    ReportName name;
     std::string_view printing_message;
     std::string work_file;
     Grouping grouping = Grouping::None;

@@ -55,8 +55,7 @@ class CapitalReport final : public ActivityReport {
   explicit CapitalReport(CommonBlock& block) : ActivityReport(block, kTraits) {}
 
  private:
-  static inline const Traits kTraits = {.name_column = 31,
-                                        .name = " Capitol Asset Listing ",
+  static inline const Traits kTraits = {.name = {31, " Capitol Asset Listing "},
                                         .printing_message = "PRINTING ACCOUNT BALANCE REPORT",
                                         .work_file = "VRKTMP5D.DAT",
                                         .grouping = Grouping::ByType};

@@ -13,9 +13,9 @@ constexpr Position kNameAt = {17, 42};
 // What the operator types of a name.
 using NameKey = Text<6>;
 
-// A person's given name comes first.
+// A person's given name comes first, and the surname is never cut.
 Text<30> build_payee_name(const VendorRec& payee) {
-  if (payee.vend_name_type == VendNameType::Company) return payee.vend_name;
+  if (!payee.person()) return payee.vend_name;
   return std::string(up_to_double_blank(payee.given_name())).append(" ").append(payee.surname());
 }
 
@@ -24,7 +24,7 @@ class PayeeReport final : public ActivityReport {
   explicit PayeeReport(CommonBlock& block) : ActivityReport(block, kTraits) {}
 
  private:
-  static inline const Traits kTraits = {.name = " Account Activity Listing ",
+  static inline const Traits kTraits = {.name = {30, " Account Activity Listing "},
                                         .printing_message = "PRINTING ACCOUNT ACTIVITY REPORT",
                                         .work_file = "VRKTMP7D.DAT",
                                         .grouping = Grouping::ByAccount,

@@ -9,13 +9,6 @@
 namespace vorkel::cheques {
 namespace {
 
-std::string payee_name(const VendorRec& payee) {
-  if (payee.vend_name_type == VendNameType::Company) return std::string(payee.vend_name);
-  return std::string(up_to_double_blank(payee.given_name()))
-      .append(" ")
-      .append(up_to_double_blank(payee.surname()));
-}
-
 std::string city_line(const VendorRec& payee) {
   if (payee.vend_city.blank()) return "";
   std::string line = std::string(up_to_double_blank(payee.vend_city)) + ", ";
@@ -34,7 +27,7 @@ CheckWorkRec made_out_to(const VendorRec& payee, const RunTerms& terms) {
   return {.image = image,
           .check = {.check_number = bank.check_number,
                     .check_bank_code = bank.code,
-                    .check_payee = payee_name(payee),
+                    .check_payee = payee.full_name(),
                     .check_address_1 = payee.vend_address_1,
                     .check_address_2 = payee.vend_address_2,
                     .check_address_3 = city_line(payee),

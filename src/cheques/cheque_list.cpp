@@ -40,7 +40,7 @@ class ChequeList final : private PagedList {
         case Key::F6: delete_listed_check(); break;
         case Key::F7: print(); break;
         case Key::F1:
-        case Key::F10: desk_.error_box("NO HELP ON THIS SCREEN"); break;
+        case Key::F10: desk_.error_box(message::kNoHelpInList); break;
         case Key::Esc: finished_ = desk_.abort_confirmed(); break;
         default: break;
       }
@@ -72,7 +72,7 @@ class ChequeList final : private PagedList {
   }
 
   void delete_listed_check() {
-    if (desk_.ask_to_confirm_delete() != Key::F6) return;
+    if (desk_.console.ask_to_confirm_delete() != Key::F6) return;
     if (current() < count()) cheques_.erase(cheques_.begin() + current());
     start_again();
   }

@@ -18,14 +18,6 @@ bool Desk::abort_confirmed() {
   return console.esc_confirm_box() == Key::Esc;
 }
 
-Key Desk::ask_to_confirm_delete() {
-  console.clear_message_line();
-  show({kMessageRow, 2}, "PRESS F-6 TO CONFIRM DELETE LINE SHOWN.");
-  const Key key = accept_answer({kMessageRow, 47}).key;
-  console.clear_message_line();
-  return key;
-}
-
 Move Desk::move_for(Key key) {
   switch (key) {
     case Key::F1: return answer_help_key();

@@ -26,8 +26,6 @@ class Desk {
   void error_box(std::string_view text);
   // After one Esc, asks for the second.
   bool abort_confirmed();
-  // After one F6, asks for the second, and returns the key that answered.
-  Key ask_to_confirm_delete();
 
   // Answers the keys that all entry screens have. F1 asks for the account list, once a code field
   // has been entered; before that there is no help.

@@ -128,7 +128,7 @@ class DetailWindow {
   // After F6, the key that answers the question takes the place of `key`.
   Move detail_key_action(Key& key) {
     if (key == Key::F6) {
-      key = desk_.ask_to_confirm_delete();
+      key = desk_.console.ask_to_confirm_delete();
       if (key == Key::F1 || key == Key::F2) return Move::Next;
     }
     switch (key) {

@@ -7,7 +7,7 @@
 namespace vorkel::cheques {
 namespace {
 
-constexpr KeySlots kConfirmKeys = {key_label::kHelp, "\x11\xD9=CONT",  "", "", "", "", "", "",
+constexpr KeySlots kConfirmKeys = {key_label::kHelp, key_label::kContinue, "", "", "", "", "", "",
                                    "F6=VOID",        key_label::kAbort};
 
 // The printer asks for the forms to be loaded before the first of every so many cheques.

@@ -113,6 +113,14 @@ Key Console::esc_confirm_box() {
   return message_box("**** WARNING!! PRESS ESC AGAIN TO ABORT", 49);
 }
 
+Key Console::ask_to_confirm_delete() {
+  clear_message_line();
+  show({kMessageRow, 2}, "PRESS F-6 TO CONFIRM DELETE LINE SHOWN.");
+  const Key key = accept_answer({kMessageRow, 47}).key;
+  clear_message_line();
+  return key;
+}
+
 void Console::show_file_error(std::string_view file_name, FileStatus status) {
   message_box(file_error_line(file_name, status), 39);
 }

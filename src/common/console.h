@@ -21,6 +21,9 @@ void announce(Position at, std::string_view text);
 namespace message {
 
 inline constexpr std::string_view kNoHelp = "NO HELP ON THIS SCREEN.";
+inline constexpr std::string_view kNoHelpInList = "NO HELP ON THIS SCREEN";
+inline constexpr std::string_view kRequiredInfo = "ENTER REQUIRED INFO";
+inline constexpr std::string_view kRecordNotFound = "RECORD NOT FOUND";
 inline constexpr std::string_view kMonthInvalid = "MNTH LAST UPDATED INVALID";
 inline constexpr std::string_view kAmountTooLarge = "AMOUNT TOO LARGE";
 
@@ -54,6 +57,8 @@ class Console final : public FileAlerts {
   void warning_box(std::string_view text);
   // Returns the key that answered; Key::Esc confirms.
   Key esc_confirm_box();
+  // Returns the key that answered; Key::F6 confirms. Row 25 is left blank.
+  Key ask_to_confirm_delete();
   // Tells of a printer failure and waits for a key. Row 25 comes back as it was.
   void show_printer_error(FileStatus status);
 

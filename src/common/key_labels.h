@@ -12,7 +12,6 @@ namespace key_label {
 
 inline constexpr std::string_view kHelp = "F1=HELP";
 inline constexpr std::string_view kTop = "F2=TOP";
-inline constexpr std::string_view kSelect = "F5=SEL";
 inline constexpr std::string_view kSearch = "F5=SRCH";
 inline constexpr std::string_view kDelete = "F6=DEL";
 inline constexpr std::string_view kPrint = "F7=PRNT";
@@ -25,6 +24,7 @@ inline constexpr std::string_view kAbort = "Esc=ABT";
 inline constexpr std::string_view kArrows = "\x18\x19=NXLN";  // an up and a down arrow
 inline constexpr std::string_view kNextLine = "\x12=NXTLN";   // an up-down arrow
 inline constexpr std::string_view kEnter = "\x11\xD9=SELC";   // the Enter symbol
+inline constexpr std::string_view kContinue = "\x11\xD9=CONT";
 
 }  // namespace key_label
 }  // namespace vorkel

@@ -81,9 +81,17 @@ struct VendorRec : VendorKey {
   static constexpr KeyField kByName{.offset = 9, .length = 5, .duplicates = true};
   static constexpr KeyField kAlternateKeys[] = {kByName};
 
-  bool person() const { return vend_name_type == VendNameType::Person; }
+  // A payee who is not marked as a firm is a person.
+  bool person() const { return vend_name_type != VendNameType::Company; }
   Text<15> surname() const { return vend_name.view(); }
   Text<15> given_name() const { return vend_name.view().substr(15); }
+  // As it stands on a cheque or a form: a person's given name comes first.
+  std::string full_name() const {
+    if (!person()) return std::string(vend_name);
+    return std::string(up_to_double_blank(given_name()))
+        .append(" ")
+        .append(up_to_double_blank(surname()));
+  }
   void set_person(const Text<15>& surname, const Text<15>& given_name) {
     vend_name = std::string(surname.view()).append(given_name.view());
     vend_name_type = VendNameType::Person;

@@ -2,12 +2,12 @@
 
 namespace vorkel {
 
-void show_print_choices(Console& console, const Window& window, std::string_view report_name,
+void show_print_choices(Console& console, const Window& window, ReportName name,
                         const KeySlots& keys) {
   console.show_standard_screen();
   draw_window(window);
   show({window.row + 1, 31}, "PRINT REPORT REQUESTED", Style::Normal);
-  show({window.row + 3, 30}, report_name, Style::Emphasis);
+  show({window.row + 3, name.column}, name.text, Style::Emphasis);
   console.show_key_line(keys);
 }
 

@@ -39,18 +39,11 @@ PayerBlock prepare_payer_block(const CompanyRec& company) {
           .id = edit(personal ? kPersonalId : kBusinessId, company.co_payer_id.value())};
 }
 
-std::string build_person_name(const VendorRec& payee) {
-  return std::string(up_to_double_blank(payee.given_name())) + " " +
-         std::string(up_to_double_blank(payee.surname()));
-}
-
-// A payee who is not marked as a firm is a person.
 RecipientBlock build_recipient_block(const VendorRec& payee) {
-  const bool firm = payee.vend_name_type == VendNameType::Company;
-  return {.name = firm ? std::string(payee.vend_name) : build_person_name(payee),
+  return {.name = payee.full_name(),
           .address = payee.vend_address_1,
           .city = city_line(payee.vend_city, payee.vend_state, payee.vend_zip.value()),
-          .id = edit(firm ? kBusinessId : kPersonalId, payee.vend_id_number.value())};
+          .id = edit(payee.person() ? kPersonalId : kBusinessId, payee.vend_id_number.value())};
 }
 
 FormLines lay_out(const PayerBlock& payer, const RecipientBlock& recipient, Money amount) {

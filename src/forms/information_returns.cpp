@@ -73,13 +73,13 @@ class InformationReturns {
     bool stopped_before = false;
     while (const std::optional<FormChoices> choices = enter_print_choices()) {
       if (choices->form_year == 0 || choices->range_from.none() || choices->range_thru.none()) {
-        console_.error_box("ENTER REQUIRED INFO");
+        console_.error_box(message::kRequiredInfo);
         start_form_selection();
       } else if (const auto recipients = select_recipients(console_, *choices)) {
         if (run_form_print(*recipients)) return;
         stopped_before = true;
       } else {
-        console_.error_box("RECORD NOT FOUND");
+        console_.error_box(message::kRecordNotFound);
         if (!stopped_before) return;
       }
     }
@@ -98,7 +98,7 @@ class InformationReturns {
     AccountKey range_from = kOfferedAccount;
     AccountKey range_thru = kOfferedAccount;
 
-    show_print_choices(console_, print_choices_window(10, 12), " 1099 Information Returns ");
+    show_print_choices(console_, print_choices_window(10, 12), {30, " 1099 Information Returns "});
     show({15, 42}, "FOR YEAR: [  ]");
     show({16, 22}, "PRINT AMOUNTS LESS THAN $600: [ ] (Y OR N)");
     show({18, 30}, "ACCOUNT NUMBER RANGE: [         ]");

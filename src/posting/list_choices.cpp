@@ -6,7 +6,7 @@ namespace vorkel::posting {
 namespace {
 
 void show_choices(Console& console, const ListScreen& screen) {
-  show_print_choices(console, print_choices_window(9, 12), screen.name, screen.keys);
+  show_print_choices(console, print_choices_window(9, 12), {30, screen.name}, screen.keys);
   show({14, 26}, "*** ");
   show({14, 30}, "NOTE:", Style::Normal);
   show({14, 35}, screen.note_beginning);

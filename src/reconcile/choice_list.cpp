@@ -30,7 +30,7 @@ void ChoiceList::run() {
       case Key::Enter:
       case Key::F8: mark(); break;
       case Key::F6: unmark(); break;
-      case Key::F10: console_.error_box("NO HELP ON THIS SCREEN"); break;
+      case Key::F10: console_.error_box(message::kNoHelpInList); break;
       case Key::Esc: return;
       default: break;
     }

@@ -1,7 +1,6 @@
 #include "statements/selection.h"
 
 #include "common/data_files.h"
-#include "common/print_choices.h"
 #include "common/program.h"
 
 namespace vorkel::statements {
@@ -21,8 +20,7 @@ Selection default_selection(Console& console) {
 class Choices {
  public:
   Choices(Console& console, const Window& window, ReportName name) : console_(console) {
-    show_print_choices(console, window, "");
-    show({window.row + 3, name.column}, name.text, Style::Emphasis);
+    show_print_choices(console, window, name);
   }
 
   template <class Field>

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/company_rec.h"
-#include "common/console.h"
 #include "common/master_recs.h"
+#include "common/print_choices.h"
 
 namespace vorkel::statements {
 
@@ -21,12 +21,6 @@ struct Selection {
   int fiscal_period() const { return company.fiscal_period(month.value()); }
   // Any other answer, a small "p" too, asks for the actual cash flow.
   bool projected() const { return cf_kind == "P"; }
-};
-
-// The report's name, as the window shows it.
-struct ReportName {
-  int column = 0;
-  std::string_view text;
 };
 
 enum class YearZero { Accepted, Refused };

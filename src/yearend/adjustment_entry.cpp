@@ -83,7 +83,7 @@ class AdjustmentEntry {
   void show_saved_message() {
     for (;;) {
       draw_window({12, 4, 4, 32, block_.cb_window_attr.value()});
-      console_.show_key_line({key_label::kHelp, "\x11\xD9=CONT"});
+      console_.show_key_line({key_label::kHelp, key_label::kContinue});
       show({13, 9}, "TRANSACTIONS ARE SAVED");
       show({14, 9}, "PRESS ENTER TO CONTINUE");
       console_.sound_beep();

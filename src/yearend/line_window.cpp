@@ -138,7 +138,10 @@ LineWindow::Action LineWindow::map_line_key(Key key) {
     case Key::F1: request_ = CallMode::Select; return Action::Onward;
     case Key::F2: return Action::Top;
     case Key::F4: return Action::NextScreen;
-    case Key::F6: key = ask_to_confirm_delete(); break;
+    case Key::F6:
+      key = console_.ask_to_confirm_delete();
+      console_.show_key_line();
+      break;
     default: break;
   }
   // These keys also act when they answer the question about deleting.
@@ -153,14 +156,6 @@ LineWindow::Action LineWindow::map_line_key(Key key) {
   if (in_code_field() && key == Key::F5) request_ = CallMode::Select;
   if (in_code_field() && key == Key::F8) request_ = CallMode::Add;
   return Action::Onward;
-}
-
-Key LineWindow::ask_to_confirm_delete() {
-  console_.clear_message_line();
-  show({kMessageRow, 2}, "PRESS F-6 TO CONFIRM DELETE LINE SHOWN.");
-  const Key key = accept_answer({kMessageRow, 47}).key;
-  console_.show_key_line();
-  return key;
 }
 
 // When nothing is chosen, the line stays as it is.

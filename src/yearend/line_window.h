@@ -42,7 +42,6 @@ class LineWindow {
   Action enter_enterprise_code();
   Action enter_number(auto& number, std::string_view shown_picture);
   Action map_line_key(Key key);
-  Key ask_to_confirm_delete();
 
   bool look_up_requested() const { return request_ != CallMode::None; }
   void choose_account(const Text<6>& code);

@@ -9,12 +9,10 @@ TEST(Menu, StartsEveryProgramByItsLetter) {
   const Books books;
   books.change_company([](CompanyRec& company) { company.co_checking_acct = 0; });
   const char* const kFirstScreens[] = {
-      "[ BANK ACCOUNT ]",        "[ RECONCILIATION",   "[ BUDGET ENTRY ]",
-      "Transaction Detail",      "Account Activity",   "Cap",
-      "Payee Activity",          "Income Statement",   "Balance Sheet",
-      "Budget Performance",      "Management Summary", "Cash Flow Print",
-      "[ EFFECTIVE DATE ]",      "Year-end Transact",  "Year-end Close",
-      "1099 Information Returns"};
+      "[ BANK ACCOUNT ]",   "[ RECONCILIATION",   "[ BUDGET ENTRY ]",   "Transaction Detail",
+      "FOR ACCOUNT:",       "Capitol Asset",      "FOR NAME:",          "Income Statement",
+      "Balance Sheet",      "Budget Performance", "Management Summary", "Cash Flow Print",
+      "[ EFFECTIVE DATE ]", "Year-end Transact",  "Year-end Close",     "1099 Information Returns"};
   for (char letter = 'a'; const char* first_screen : kFirstScreens) {
     Station station(books, letter++);
     EXPECT_TRUE(station.shows(first_screen));
