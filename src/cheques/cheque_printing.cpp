@@ -39,15 +39,17 @@ class ChequePrinting {
     printer.set_prefix(PrintCtl::NormalPitch);
   }
 
-  // F4 prints two marks by which the operator aligns the form.
+  // F4 prints two marks by which the operator aligns the form. A failure ends the dialogue: were
+  // the printer to recover, it would print a cheque that is not recorded.
   bool form_loaded(Report& printer) {
-    for (;;) {
+    while (!printer.failed()) {
       const Key key = ask_for_form();
       if (key != Key::F4) return key != Key::Esc;
       printer.print(0, Line(1, ":").put(57, "."));
       set_up(printer);
       printer.flush();
     }
+    return false;
   }
 
   Key ask_for_form() {

@@ -89,6 +89,21 @@ TEST_F(ChequePrintRun, AChequeThatWasNotPrintedIsNotRecorded) {
   expect_bank(1000_m, 100);
 }
 
+// Had the run gone on, a printer that recovered would print a cheque that the books never get.
+TEST_F(ChequePrintRun, APrinterThatFailsBeforeTheChequeEndsTheRunAtOnce) {
+  const std::pair<std::string, Station::Keys> kFailures[] = {{"no/such/printer", {F7, Enter}},
+                                                             {"/dev/full", {F7, Enter, F4}}};
+  for (const auto& [printer, keys] : kFailures) {
+    Station station(books, 'A', {{"VORKEL_LPT1", printer}});
+    open_list(station);
+    station.keys(keys);
+    ASSERT_TRUE(station.shows("*** PRINTER LPT1 ERROR"));
+    station.press(Enter);
+    EXPECT_TRUE(station.shows_menu());
+  }
+  EXPECT_THAT(recorded(), IsEmpty());
+}
+
 TEST_F(ChequePrintRun, AnyOtherFormRecordsWithoutPrinting) {
   use_form('3');
   Station station(books, 'A');
