@@ -22,7 +22,6 @@ class DetailWindow {
   explicit DetailWindow(EditInHand& in_hand) : in_hand_(in_hand), desk_(in_hand.desk) {}
 
   void run() {
-    const SavedScreen saved;
     draw_window({9, 2, 13, 74, desk_.block.cb_window_attr.value(), "[ CHECK DETAIL ]"});
     show({10, 7}, "Code");
     show({10, 16}, "Entpr");
@@ -155,9 +154,11 @@ class DetailWindow {
 }  // namespace
 
 void detail_window(EditInHand& in_hand) {
+  platform::Screen before = platform::screen();
   DetailWindow(in_hand).run();
-  // The window did not cover row 25, which keeps the key line shown last.
-  in_hand.desk.console.show_key_line();
+  // The window did not cover row 25, which stays as it is now.
+  before.cells.back() = platform::screen().cells.back();
+  platform::restore_screen(before);
 }
 
 }  // namespace vorkel::cheques

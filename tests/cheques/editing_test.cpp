@@ -117,6 +117,23 @@ TEST_F(ChequeEditing, EscKeepsTheLinesButNotTheRestAndFaultyChequesDoNotPrint) {
   EXPECT_THAT(recorded(), ElementsAre("101 5530 0 [EXAMINATION FEES] 0.00 9.00"));
 }
 
+TEST_F(ChequeEditing, TheAmountLeadsIntoBegunDetailAndRow25StaysAsTheWindowLeftIt) {
+  set_template(1, {line_of(5100, 80_m)});
+  Station station(books, 'A');
+  open_cheque(station);
+  station.keys({Enter, Enter, F4, "5200", Enter, Esc, Up, Enter});
+  ASSERT_TRUE(station.cursor_at(11, 6));
+  station.press(Esc);
+  ASSERT_TRUE(station.cursor_at(15, 10));
+  EXPECT_TRUE(station.shows(25, 73, "ESC=RET"));
+  station.keys({Enter, Enter, F6});
+  ASSERT_TRUE(station.shows("PRESS F-6 TO CONFIRM"));
+  station.press(Esc);
+  ASSERT_TRUE(station.cursor_at(15, 10));
+  EXPECT_TRUE(station.shows(25, 1, padded("", 80)));
+  EXPECT_TRUE(station.shows(11, 3, "Name: [Alder Feeds "));
+}
+
 TEST_F(ChequeEditing, AnAmountTooLargeForATemplateIsNotCut) {
   Station station(books, 'A');
   open_cheque(station);
