@@ -36,8 +36,9 @@ Money lines_total(const CheckLineTbl& lines);
 std::vector<CheckLine> used_lines(const CheckLineTbl& lines);
 inline bool lacks_account(const CheckLine& line) { return line.used() && line.line_account == 0; }
 
-// The image keeps the purpose account and its enterprise even while the cheque has detail lines, so
-// that they count again when the lines are deleted.
+// The image keeps its purpose account and enterprise when detail lines are added, so that they
+// count again when the lines are deleted. A cheque that was captured with lines has none to go back
+// to.
 struct Cheque {
   CheckWorkRec work;
   CheckLineTbl lines;

@@ -49,8 +49,8 @@ class PrintRun {
     int printed = 0;
     for (const Cheque& cheque : in_number_order()) {
       const bool load_forms = printed++ % kChequesPerLoading == 0;
-      if (!print_and_record(step, cheque, load_forms ? CallMode::None : CallMode::NextCheque))
-        break;
+      const CallMode mode = load_forms ? CallMode::None : CallMode::NextCheque;
+      if (!print_and_record(step, cheque, mode)) break;
     }
     return std::nullopt;
   }
@@ -86,7 +86,11 @@ class PrintRun {
     if (!call_check_printer(cheque, mode)) return false;
     const Verdict verdict = prompt_flag_ ? confirm_check(cheque) : Verdict();
 
-    verdict.voided ? transactions_.write(cheque.voided_transaction()) : record_check(cheque);
+    if (verdict.voided) {
+      transactions_.write(cheque.voided_transaction());
+    } else {
+      record_check(cheque);
+    }
     if (bank) update_bank_totals(verdict.voided ? *bank : paid, cheque);
     step.commit();
     if (!bank) desk_.error_box("MASTER FILE REC NOT FOUND");
