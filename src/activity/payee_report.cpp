@@ -13,7 +13,7 @@ constexpr Position kNameAt = {17, 42};
 // What the operator types of a name.
 using NameKey = Text<6>;
 
-// A person's given name comes first, and the surname is never cut.
+// A person's given name comes first. Unlike on a cheque, two blanks do not end the surname.
 Text<30> build_payee_name(const VendorRec& payee) {
   if (!payee.person()) return payee.vend_name;
   return std::string(up_to_double_blank(payee.given_name())).append(" ").append(payee.surname());

@@ -46,25 +46,24 @@ int ChoiceList::show_next_page() {
     return 1;
   }
   const int lines = static_cast<int>(list_tbl_.size());
-  for (int line = 0; line < lines; ++line) show_item(line);
+  for (int line = 0; line < lines; ++line) show_line(line);
   return lines;
 }
 
-void ChoiceList::show_item(int line) {
+void ChoiceList::show_line(int line) {
   const ReconRec& item = list_tbl_[line];
   const bool outstanding = outstanding_.contains(item);
   show(place_of(line), item_mark(line, outstanding) + edit(" 999999", item.recon_number.value()) +
                            edit(" 99/99/99 ", item.recon_date.value()) +
                            padded(item.recon_name, 29) +
                            edit("-----,--9.99", item.recon_amount.value()));
-  paint(line, outstanding ? window_.bright_attr() : window_.attr());
+  paint_at_rest(line, outstanding);
 }
 
 // The file is asked each time, so another station's marks show as the highlight passes over them.
 void ChoiceList::paint_line(int line, bool highlighted) {
   if (highlighted) return paint(line, window_.hi_attr());
-  const bool outstanding = !list_tbl_.empty() && outstanding_.contains(list_tbl_[line]);
-  paint(line, outstanding ? window_.bright_attr() : window_.attr());
+  paint_at_rest(line, !list_tbl_.empty() && outstanding_.contains(list_tbl_[line]));
 }
 
 void ChoiceList::mark() {
@@ -72,7 +71,7 @@ void ChoiceList::mark() {
   const int line = current_line();
   outstanding_.mark(list_tbl_[line]);
   show(place_of(line), item_mark(line, true));
-  paint(line, window_.bright_attr());
+  paint_at_rest(line, true);
   highlight_next_line();
 }
 
@@ -91,6 +90,10 @@ std::string ChoiceList::item_mark(int line, bool outstanding) const {
   const TransType type = list_tbl_[line].transfer() ? TransType::NonCash : trans_type_of(list_);
   const std::string_view letters = printed_type(type);
   return {letters[0], outstanding ? 'O' : letters[1]};
+}
+
+void ChoiceList::paint_at_rest(int line, bool outstanding) const {
+  paint(line, outstanding ? window_.bright_attr() : window_.attr());
 }
 
 void ChoiceList::paint(int line, platform::Attribute attribute) const {

@@ -23,10 +23,11 @@ class ChoiceList final : private PagedList {
   int show_next_page() override;
   void paint_line(int line, bool highlighted) override;
 
-  void show_item(int line);
+  void show_line(int line);
   void mark();
   void unmark();
   std::string item_mark(int line, bool outstanding) const;
+  void paint_at_rest(int line, bool outstanding) const;
   void paint(int line, platform::Attribute attribute) const;
 
   Console& console_;
