@@ -1,5 +1,6 @@
 #include "platform/file_set.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -29,6 +30,29 @@ bool in_unit(const OpenRequest& request) {
 
 bool absent(const std::string& path) {
   return ::access(path.c_str(), F_OK) != 0 && errno == ENOENT;
+}
+
+// Readies a file that is to be changed. SQLite would find a refused permission only at the first
+// change, when a cheque may be printed already, and would make a file that the operator's group
+// cannot write to whatever the umask allows.
+FileStatus make_writable_file(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  if (absent(path)) {
+    std::error_code error;
+    if (!folder.empty()) fs::create_directories(folder, error);
+    if (error) return status_of_errno(error.value());
+    const Descriptor made(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!made && errno != EEXIST) return status_of_errno(errno);
+  }
+  // The journal is written beside the file.
+  const bool writable =
+      ::access(path.c_str(), W_OK) == 0 && ::access((folder / ".").c_str(), W_OK) == 0;
+  return writable ? FileStatus::Ok : status_of_errno(errno);
+}
+
+bool may_create(const OpenRequest& request) {
+  return request.mode == OpenMode::Output ||
+         (request.mode == OpenMode::Update && request.may_be_missing);
 }
 
 std::string work_folder() {
@@ -104,14 +128,15 @@ FileStatus FileSet::open(const std::vector<OpenRequest>& requests, size_t& culpr
 FileStatus FileSet::open_alone(Member& member) {
   const OpenRequest& request = member.request;
   const bool writable = request.mode != OpenMode::Input;
-  const bool may_create = writable && (request.may_be_missing || request.mode == OpenMode::Output);
-  if (!may_create && absent(request.path)) {
+  if (!may_create(request) && absent(request.path)) {
     member.file = std::make_shared<RecordFile>(nullptr, "main", request.layout, writable);
     return FileStatus::Missing;
   }
   member.own_database = std::make_shared<Database>();
-  FileStatus status = member.own_database->open(
-      request.path, may_create ? Database::IfAbsent::Create : Database::IfAbsent::Fail);
+  FileStatus status = writable ? make_writable_file(request.path) : FileStatus::Ok;
+  if (status == FileStatus::Ok) {
+    status = member.own_database->open(request.path, Database::IfAbsent::Fail);
+  }
   // A change is not safe from a power failure until the removal of its journal is on disk too.
   if (status == FileStatus::Ok && writable) {
     status = member.own_database->execute("PRAGMA synchronous = EXTRA");
@@ -131,26 +156,25 @@ FileStatus FileSet::open_in_unit(Member& member, const std::string& schema) {
     const FileStatus status = unit_->open(kPrivateFolder + "/unit", Database::IfAbsent::Create);
     if (status != FileStatus::Ok) return status;
   }
-  if (request.mode == OpenMode::Output) {
-    std::error_code ignored;  // the attach tells
-    fs::create_directories(fs::path(request.path).parent_path(), ignored);
-  } else if (!request.may_be_missing && absent(request.path)) {
-    return FileStatus::Missing;
-  }
+  member.absent_on_disk = absent(request.path);
+  if (member.absent_on_disk && !may_create(request)) return FileStatus::Missing;
 
-  FileStatus status = unit_->attach(request.path, schema);
+  const auto attach = [&] {
+    const FileStatus status = make_writable_file(request.path);
+    return status == FileStatus::Ok ? unit_->attach(request.path, schema) : status;
+  };
+  FileStatus status = attach();
   if (status == FileStatus::Damaged && request.mode == OpenMode::Output) {
     ::unlink(request.path.c_str());
-    status = unit_->attach(request.path, schema);
+    status = attach();
   }
-  if (status == FileStatus::Ok)
+  if (status == FileStatus::Ok) {
     status = unit_->execute("PRAGMA " + schema + ".synchronous = EXTRA");
+  }
   if (status != FileStatus::Ok) return status;
 
   member.file = std::make_shared<RecordFile>(unit_, schema, request.layout, true);
-  status = member.file->inspect();
-  member.absent_on_disk = status == FileStatus::Missing;
-  return status;
+  return member.file->inspect();
 }
 
 // A reader normally keeps SQLite's read lock for speed. Where this station also changes the file,

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +136,7 @@ TEST_F(FileService, TellsAMissingFileFromEveryOtherFailure) {
     EXPECT_EQ(open(files, mode, "A.DAT", {4, {kPrime}}), OtherLayout);
   }
   EXPECT_FALSE(books.has_file("NONE.DAT"));
+  EXPECT_TRUE(books.has_file("EMPTY.DAT"));
   EXPECT_EQ(open(files, Output, "TEXT.DAT"), Ok);
   EXPECT_EQ(open(files, Output, "CUT.DAT"), Ok);
 
@@ -143,17 +145,36 @@ TEST_F(FileService, TellsAMissingFileFromEveryOtherFailure) {
   EXPECT_EQ(read_sequential_file("PLAIN.DAT", record), OtherLayout);
 }
 
-TEST_F(FileService, ARefusedPermissionHasItsOwnStatus) {
-  using std::filesystem::perms;
-  for (const char* name : {".", ".vorkel", ".vorkel/A.DAT.lock"}) {
-    std::filesystem::permissions(name, perms::all);
-  }
-  std::filesystem::permissions("A.DAT", perms::none);
-  OtherStation stranger([](FileSet& its) {
+TEST_F(FileService, ARefusedPermissionShowsAtTheOpen) {
+  const auto open_as_stranger = [](OpenMode mode) {
     constexpr uid_t kNobody = 65534;
-    return geteuid() == 0 && setuid(kNobody) != 0 ? Failed : open(its, Input);
-  });
-  EXPECT_EQ(stranger.act(), Refused);
+    return OtherStation([&](FileSet& its) {
+             return geteuid() == 0 && setuid(kNobody) != 0 ? Failed : open(its, mode);
+           })
+        .act();
+  };
+  const auto permit = [](const char* name, mode_t mode) { ASSERT_EQ(chmod(name, mode), 0); };
+  for (const char* name : {".", ".vorkel", ".vorkel/A.DAT.lock"}) permit(name, 0777);
+  permit("A.DAT", 0);
+  EXPECT_EQ(open_as_stranger(Input), Refused);
+  permit("A.DAT", 0444);
+  EXPECT_EQ(open_as_stranger(Input), Ok);
+  EXPECT_EQ(open_as_stranger(Update), Refused);
+  permit("A.DAT", 0666);
+  permit(".", 0555);
+  EXPECT_EQ(open_as_stranger(Update), Refused);
+  permit(".", 0777);
+  EXPECT_EQ(open_as_stranger(Update), Ok);
+}
+
+TEST_F(FileService, TheGroupMayChangeNewFilesIfTheUmaskSaysSo) {
+  const mode_t before = umask(002);
+  for (const bool shared : {false, true}) {
+    const std::string name = shared ? "SHARED.DAT" : "FOLDER/OWN.DAT";
+    EXPECT_EQ(open(files, Output, name, {4, kLayout.keys, shared}), Ok);
+    EXPECT_EQ(std::filesystem::status(name).permissions(), std::filesystem::perms{0664});
+  }
+  umask(before);
 }
 
 TEST_F(FileService, StationsShareInputAndNothingElse) {

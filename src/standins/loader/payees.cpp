@@ -1,6 +1,5 @@
 // Loads payees, and the examiners who become payees when cheques are next written.
 
-#include <filesystem>
 #include <map>
 
 #include "common/picture.h"
@@ -74,15 +73,6 @@ void read_examiner(const CsvFile& row, ExaminerRec& examiner) {
   row["prior_total"].store(examiner.exam_prior_total);
 }
 
-// The examiner file has a folder of its own, which new books lack.
-Opening update_or_create(DataFile<ExaminerRec>& examiners) {
-  const std::filesystem::path folder = std::filesystem::path(examiner_file().path).parent_path();
-  std::error_code error;
-  if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  if (error) examiners.fail(FileStatus::Refused);
-  return examiners.update().or_missing();
-}
-
 }  // namespace
 
 Tally load_payees(const Request& request) {
@@ -115,7 +105,7 @@ Tally load_examiners(const Request& request) {
   HeldBooks books(request.alerts);
   DataFile payees(request.alerts, vendor_file());
   DataFile examiners(request.alerts, examiner_file());
-  books.hold({update_or_create(examiners), payees.input().or_missing()});
+  books.hold({examiners.update().or_missing(), payees.input().or_missing()});
   if (!examiners.present()) examiners.create();
 
   PayeeNumbers numbers(payees, examiners);
@@ -134,7 +124,7 @@ Tally load_examiners(const Request& request) {
 
 void lay_examiner_file(FileAlerts& alerts) {
   DataFile examiners(alerts, examiner_file());
-  Step step(alerts, {update_or_create(examiners)});
+  Step step(alerts, {examiners.update().or_missing()});
   if (!examiners.present()) examiners.create();
   step.commit();
 }
