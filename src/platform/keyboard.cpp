@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/code_page.h"
@@ -29,8 +30,14 @@ constexpr std::pair<const char*, int> kSequences[] = {
     {"OQ", KEY_F(2)},    {"OR", KEY_F(3)},     {"OS", KEY_F(4)},   {"[11~", KEY_F(1)},
     {"[12~", KEY_F(2)},  {"[13~", KEY_F(3)},   {"[14~", KEY_F(4)}, {"[15~", KEY_F(5)},
     {"[17~", KEY_F(6)},  {"[18~", KEY_F(7)},   {"[19~", KEY_F(8)}, {"[20~", KEY_F(9)},
-    {"[21~", KEY_F(10)}, {"[15;2~", kShiftF5},
+    {"[21~", KEY_F(10)}, {"[15;2~", kShiftF5}, {"[[A", KEY_F(1)},  {"[[B", KEY_F(2)},
+    {"[[C", KEY_F(3)},   {"[[D", KEY_F(4)},    {"[[E", KEY_F(5)},  {"[28~", kShiftF5},
+    {"[31~", kShiftF5},
 };
+
+// Asking a terminal for its function keys can also make its numeric keypad send Esc, O and a
+// letter. These are the keys of the letters from j on.
+constexpr std::string_view kKeypad = "*+,-./0123456789";
 
 std::optional<Key> special_key(int code) {
   if (code >= KEY_F(1) && code <= KEY_F(10)) {
@@ -73,13 +80,12 @@ std::optional<Keystroke> plain_key(wint_t character) {
 // takes the rest of such a key and says whether there was one.
 bool skip_unknown_sequence() {
   const int next = ::getch();
-  if (next != '[') {
+  int byte = next == '[' || next == 'O' ? ::getch() : ERR;
+  if (byte == ERR && next != '[') {
     if (next != ERR) ::ungetch(next);
     return false;
   }
-  int byte = 0;
-  do byte = ::getch();
-  while (byte != ERR && byte < '@');
+  while (byte != ERR && byte < '@') byte = ::getch();
   return true;
 }
 
@@ -88,6 +94,9 @@ bool skip_unknown_sequence() {
 void define_keys() {
   const std::string escape = "\033";
   for (const auto& [tail, code] : kSequences) ::define_key((escape + tail).c_str(), code);
+  for (size_t n = 0; n < kKeypad.size(); ++n) {
+    ::define_key((escape + 'O' + static_cast<char>('j' + n)).c_str(), kKeypad[n]);
+  }
   // Alt+1 to Alt+0, for terminals that keep the function keys for themselves.
   for (int n = 1; n <= 10; ++n) ::define_key((escape + std::to_string(n % 10)).c_str(), KEY_F(n));
 }

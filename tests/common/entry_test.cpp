@@ -13,9 +13,10 @@ struct Case {
 
 StationOptions probe(const std::string& kind) { return {{VORKEL_TESTS_DIR "/entry-probe", kind}}; }
 
-void expect_entries(const std::string& kind, const std::vector<Case>& cases) {
+void expect_entries(const std::string& kind, const std::vector<Case>& cases,
+                    const std::string& term = "xterm") {
   const Books books(Books::Start::Empty);
-  Station station(books, probe(kind));
+  Station station(books, {probe(kind).command, {{"TERM", term}}});
   ASSERT_TRUE(station.cursor_at(9, 26));
   int count = 0;
   for (const Case& entry : cases) {
@@ -36,6 +37,18 @@ TEST(Entry, EndsOnEveryKeyThatEndsAnEntryAndOnNoOther) {
                           {{ShiftF5}, "SEED  ", ShiftF5},
                           {{"\0337"}, "SEED  ", F7},
                           {{"\0330"}, "SEED  ", F10}});
+}
+
+TEST(Entry, KnowsTheKeypadAndTheFunctionKeysWhateverTermClaims) {
+  for (const char* term : {"xterm", "linux", "screen", "tmux-256color"}) {
+    SCOPED_TRACE(term);
+    expect_entries("text",
+                   {{{"\033Om\033Oq\033Oy\033On\033Op\033Ou\033OM"}, "-19.05"},
+                    {{"\033OE\033O2P\033[[E"}, "SEED  ", F5},
+                    {{"\033[28~"}, "SEED  ", ShiftF5},
+                    {{"\033[31~"}, "SEED  ", ShiftF5}},
+                   term);
+  }
 }
 
 TEST(Entry, TextIsReplacedByTypingAndEditedInPlace) {
