@@ -123,6 +123,7 @@ void end_run(int exit_status) {
 }
 
 void refuse_to_run(std::string_view reason) {
+  Terminal::instance().put_back();
   std::fprintf(stderr, "%s %s\n", program_name().c_str(), std::string(reason).c_str());
   end_run(2);
 }

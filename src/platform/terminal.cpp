@@ -33,6 +33,7 @@ struct {
 void put_terminal_back() {
   (void)write_all(STDOUT_FILENO, g_farewell.sequence);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &g_farewell.modes);
+  g_farewell.sequence[0] = '\0';  // a second one could clear away the run's last words
 }
 
 void end_on_signal(int signal_number) {
@@ -158,6 +159,10 @@ void Terminal::start_curses(int output) {
   define_keys();
   define_colours();
   ::resize_term(state_.size.rows, state_.size.columns);
+}
+
+void Terminal::put_back() {
+  if (taken_) put_terminal_back();
 }
 
 Screen& Terminal::change_screen() {

@@ -22,6 +22,8 @@ class Terminal {
   Screen& change_screen();
   void present();
   void ring_bell();
+  // For a run that ends with words on standard error, which the screen would hide.
+  void put_back();
 
   // Returns early when a key arrives.
   void wait_for_input(int milliseconds);
