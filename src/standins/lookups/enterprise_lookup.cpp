@@ -22,7 +22,9 @@ class EnterpriseLookup {
       list.items.push_back({std::string(entry.ent_code), std::string(entry.ent_name),
                             edit("ZZ9", entry.ent_number.value())});
     }
-    const std::optional<size_t> chosen = list.choose_by_code(block_, enterprise_.ent_code);
+    // Callers pass the enterprise that they hold, never a typed code, so the list always opens.
+    const std::optional<size_t> chosen =
+        list.choose(block_, "", list.find(enterprise_.ent_code).value_or(0));
     enterprise_ = chosen ? numbered[*chosen] : EnterpriseRec();
   }
 
