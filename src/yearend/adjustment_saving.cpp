@@ -80,8 +80,9 @@ SaveResult save_adjustment(FileAlerts& alerts, int year, Date effective_date,
   Step step(alerts, openings);
 
   CompanyRec company = company_file.read();
-  if (!company.takes_adjustments() || company.working_year() != year)
+  if (!company.takes_adjustments() || company.working_year() != year) {
     return SaveResult::YearMovedOn;
+  }
   if (!update_bank_balances(totals, movements)) return SaveResult::AmountTooLarge;
 
   if (!headers.present()) headers.create();
