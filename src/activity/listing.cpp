@@ -144,11 +144,9 @@ void Listing::put_running_total(Line& line) const {
 
 void Listing::print_end_lines() {
   if (!found_) {
-    report_.print(
-        2, Line(layout_.no_transactions, "*** No Transactions Found for Month Selected ***"));
+    report_.print(2, Line(layout_.no_transactions, report_text::kNoTransactions));
   }
-  report_.print(2,
-                Line(56, aborted() ? "**** REPORT ABORTED BY USER ****" : "-*- END OF REPORT -*-"));
+  report_.print(2, Line(56, aborted() ? report_text::kAborted : report_text::kEnd));
   report_.eject();
   report_.close();
 }

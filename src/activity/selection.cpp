@@ -19,7 +19,7 @@ ListedItem whole_amount(ItemKind kind, const Packed<5>& account, const TransRec&
 }
 
 ListedItem voided(const ListedItem& item) {
-  return {ItemKind::Voided, item.account_number, "VOIDED TRANSACTION"};
+  return {ItemKind::Voided, item.account_number, kVoidedTransaction};
 }
 
 // A voided transaction takes one line, however many of its items were selected.

@@ -48,7 +48,7 @@ class BudgetEntry {
   CommonBlock& block_;
   Console console_;
   CompanyRec company_;
-  EnterpriseRec enterprise_ = {"", "TOTAL BUSINESS", kWholeBusiness};
+  EnterpriseRec enterprise_ = EnterpriseRec::whole_business();
 };
 
 }  // namespace

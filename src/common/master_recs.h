@@ -48,6 +48,9 @@ struct EnterpriseRec {
   Packed<2> ent_number;  // 0 in an unused entry
   Packed<3> ent_share;
   Packed<3> unused;
+
+  // Stands in for an enterprise where none is chosen.
+  static EnterpriseRec whole_business() { return {"", "TOTAL BUSINESS", kWholeBusiness}; }
 };
 using EnterpriseTbl = std::array<EnterpriseRec, 30>;
 static_assert(sizeof(EnterpriseTbl) == 1320);

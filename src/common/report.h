@@ -10,6 +10,16 @@
 
 namespace vorkel {
 
+// Closing lines that several reports print.
+namespace report_text {
+
+inline constexpr std::string_view kEnd = "-*- END OF REPORT -*-";
+inline constexpr std::string_view kAborted = "**** REPORT ABORTED BY USER ****";
+inline constexpr std::string_view kNoTransactions =
+    "*** No Transactions Found for Month Selected ***";
+
+}  // namespace report_text
+
 // A line for the printer, blank at first. Columns count from 1.
 class Line {
  public:

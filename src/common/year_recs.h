@@ -19,6 +19,9 @@ constexpr std::string_view printed_type(TransType type) {
   }
 }
 
+// What lists and reports call a transaction that is marked void.
+inline constexpr std::string_view kVoidedTransaction = "VOIDED TRANSACTION";
+
 struct TransKey {
   Packed<2> trans_period;
   Packed<5> trans_cash_acct;  // the bank account; 0 in a non-cash transaction

@@ -76,7 +76,7 @@ void ListPrinter::print_item(const ListItem& item, const ChartRec& account,
 }
 
 void ListPrinter::print_void() {
-  print_detail(opening_columns("").put(48, "VOIDED TRANSACTION").put(81, "VOIDED TRANSACTION"));
+  print_detail(opening_columns("").put(48, kVoidedTransaction).put(81, kVoidedTransaction));
 }
 
 void ListPrinter::print_detail(const Line& line) {
@@ -97,8 +97,8 @@ void ListPrinter::section_line() {
 
 void ListPrinter::print_closing_lines() {
   report_.print(2, trans_found_ ? Line(93, "ACCOUNTS WILL POST OPPOSITE *")
-                                : Line(46, "*** No Transactions Found for Month Selected ***"));
-  report_.print(2, Line(56, "-*- END OF REPORT -*-"));
+                                : Line(46, report_text::kNoTransactions));
+  report_.print(2, Line(56, report_text::kEnd));
 }
 
 void ListPrinter::finish() {

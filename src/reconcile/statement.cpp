@@ -69,7 +69,7 @@ class StatementPrint {
                   recon_.rb_less_drafts.value());
     print_balances();
     skip_lines(2);
-    report_.print(1, {32, "-*- END OF REPORT -*-"});
+    report_.print(1, {32, report_text::kEnd});
     report_.eject();
     block_.call_mode = CallMode::None;
   }

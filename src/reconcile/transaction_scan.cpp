@@ -57,8 +57,7 @@ bool TransactionScan::read_on(size_t count) {
 void TransactionScan::take_deposit_or_cheque(const TransRec& trans) {
   const ListType other = list_ == ListType::Deposits ? ListType::Drafts : ListType::Deposits;
   if (trans.trans_cash_acct != bank_.number() || trans.trans_type == trans_type_of(other)) return;
-  take(trans, trans.trans_void ? "VOIDED TRANSACTION" : trans.trans_name.view(),
-       trans.trans_amount);
+  take(trans, trans.trans_void ? kVoidedTransaction : trans.trans_name.view(), trans.trans_amount);
 }
 
 // A gap or a zero amount does not end the lines here: whatever touches the bank account is offered.

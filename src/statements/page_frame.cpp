@@ -68,7 +68,7 @@ void PageFrame::form_feed() {
 
 void PageFrame::end_report() {
   report_.resume_for_closing_lines();
-  print(2, {40, aborted() ? "**** REPORT ABORTED BY USER ****" : "**** END OF REPORT ****"});
+  print(2, {40, aborted() ? report_text::kAborted : "**** END OF REPORT ****"});
   report_.eject();
 }
 

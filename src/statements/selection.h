@@ -15,7 +15,7 @@ struct Selection {
   CompanyRec company;
   Digits<2> year;
   Digits<2> month;  // of the calendar
-  EnterpriseRec enterprise{.ent_name = "TOTAL BUSINESS", .ent_number = kWholeBusiness};
+  EnterpriseRec enterprise = EnterpriseRec::whole_business();
   Text<1> cf_kind = "P";
 
   int fiscal_period() const { return company.fiscal_period(month.value()); }

@@ -14,7 +14,7 @@ void print_closing_report(Console& console, std::string_view company_name, Date 
   report.print(1, {1, "Transactions Generated to Set All Expense Accounts to Zero"});
   report.print(3, {1, "Net Income(Income Less Expense) = " + edit("---,---,---.99", net_income) +
                           " added to Retained Earnings"});
-  report.print(1, {56, "-*- END OF REPORT -*-"});
+  report.print(1, {56, report_text::kEnd});
   report.new_page();
 }
 
