@@ -103,7 +103,7 @@ Statement& RecordFile::cursor() {
   if (!cursor) {
     const std::string key = slice(layout_.keys[key_]);
     cursor = std::make_unique<Statement>(
-        *database_, "SELECT record, id FROM " + schema_ + ".records WHERE " + key +
+        *database_, "SELECT record, id, " + key + " FROM " + schema_ + ".records WHERE " + key +
                         " >= ?1 AND (id > ?2 OR " + key + " > ?1) ORDER BY " + key + ", id");
   }
   return *cursor;
@@ -121,7 +121,17 @@ FileStatus RecordFile::look_ahead() {
     return FileStatus::Ok;
   }
   looked_ahead_ = true;
-  return cursor().step();
+  const FileStatus status = cursor().step();
+  return status == FileStatus::Ok && !cursor_is_sound() ? FileStatus::Damaged : status;
+}
+
+// SQLite trusts its pages. Where one has been spoilt, a record can differ from its entry in the
+// index or come out of order, and a pass over the file would then skip records or never end.
+bool RecordFile::cursor_is_sound() {
+  const KeyField& key = layout_.keys[key_];
+  const std::string_view stored = cursor().blob(0), indexed = cursor().blob(2);
+  return stored.size() == layout_.record_size && stored.substr(key.offset, key.length) == indexed &&
+         indexed >= after_value_;
 }
 
 FileStatus RecordFile::take_record(std::span<char> record) {
@@ -154,7 +164,6 @@ FileStatus RecordFile::read(const KeyField& key, std::string_view value, std::sp
     return status == FileStatus::EndOfFile ? FileStatus::NotFound : status;
   }
   const std::string_view stored = cursor().blob(0);
-  if (stored.size() != record.size()) return FileStatus::Damaged;
   if (stored.substr(key.offset, key.length) == value) return take_record(record);
   pause_cursor();
   return FileStatus::NotFound;

@@ -79,6 +79,7 @@ class RecordFile {
   FileStatus apply(Statement& change);
   Statement& cursor();
   FileStatus look_ahead();
+  bool cursor_is_sound();
   FileStatus take_record(std::span<char> record);
   void pause_cursor();
 

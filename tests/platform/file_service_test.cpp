@@ -145,6 +145,24 @@ TEST_F(FileService, TellsAMissingFileFromEveryOtherFailure) {
   EXPECT_EQ(read_sequential_file("PLAIN.DAT", record), OtherLayout);
 }
 
+// Read on regardless, such a file would lose records, or lead a pass that rewrites round in
+// circles.
+TEST_F(FileService, ARecordThatDisagreesWithItsIndexIsDamage) {
+  const std::string sound = books.file_bytes("A.DAT");
+  const std::pair<std::string, std::string> kDamage[] = {
+      {"20yd", "10yd"},              // the record has an earlier key
+      {"20yd", "90yd"},              // or a later one
+      {"\x10\00120", "\x10\00100"},  // the index is out of order
+  };
+  for (const auto& [from, to] : kDamage) {
+    files.close();
+    books.write_file("A.DAT", std::string(sound).replace(sound.find(from), from.size(), to));
+    ASSERT_EQ(open(files, Input), Ok);
+    EXPECT_EQ(files.file(0)->read_next(record), Ok);
+    EXPECT_EQ(files.file(0)->read_next(record), Damaged) << to;
+  }
+}
+
 TEST_F(FileService, ARefusedPermissionShowsAtTheOpen) {
   const auto open_as_stranger = [](OpenMode mode) {
     constexpr uid_t kNobody = 65534;
