@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/posix.h"
@@ -120,7 +121,9 @@ FileStatus Database::status_of(int result) const {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return FileStatus::Damaged;
     case SQLITE_CANTOPEN:
-    case SQLITE_IOERR: return status_of_errno(sqlite3_system_errno(connection_));
+    case SQLITE_IOERR:
+      // SQLite does not keep the cause of a failed commit, as when a sync finds the disk full.
+      return status_of_errno(errno == ENOSPC ? ENOSPC : sqlite3_system_errno(connection_));
     default: return FileStatus::Failed;
   }
 }
