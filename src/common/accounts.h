@@ -45,7 +45,6 @@ inline constexpr int kRetainedEarnings = 3610;
 
 inline constexpr AccountRange kIncomeAndExpense{4000, 5999};
 inline constexpr AccountRange kIncome{4000, 4999};
-inline constexpr AccountRange kExpense{5000, 5999};
 // The four groups, in the order of their titles in the company record.
 inline constexpr AccountRange kBusinessIncome{4000, 4799};
 inline constexpr AccountRange kNonBusinessIncome{4800, 4999};
