@@ -25,7 +25,7 @@ class ChequePrinting {
 
  private:
   bool print() {
-    Report printer(console_, Report::Form::Short);
+    Report printer(console_, Report::Form::Short, kAsCheque);
     set_up(printer);
     if (block_.call_mode != CallMode::NextCheque && !form_loaded(printer)) return false;
     print_cheque(printer);

@@ -3,6 +3,7 @@
 #include "common/data_files.h"
 #include "common/program.h"
 #include "common/window.h"
+#include "platform/ending.h"
 
 namespace vorkel::cheques {
 namespace {
@@ -83,6 +84,8 @@ class PrintRun {
       return false;
     }
 
+    // A cheque that is printed but not recorded would be paid again by the next run.
+    const platform::EndingHold hold;
     if (!call_check_printer(cheque, mode)) return false;
     const Verdict verdict = prompt_flag_ ? confirm_check(cheque) : Verdict();
 

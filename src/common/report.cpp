@@ -1,7 +1,5 @@
 #include "common/report.h"
 
-#include "platform/printer.h"
-
 namespace vorkel {
 namespace {
 
@@ -46,11 +44,11 @@ Report::Form Report::long_form(const CommonBlock& block) {
   return block.cb_printer_type == PrinterType::Pcl ? Form::Pcl : Form::DotMatrix;
 }
 
-Report::Report(Console& console, Form form)
+Report::Report(Console& console, Form form, platform::Delivery delivery)
     : console_(console),
       form_(form),
       prefix_(form == Form::Short ? kShortPrefix : kLongPrefix, ' ') {
-  apply_printer_error_rule(platform::open_printer());
+  apply_printer_error_rule(platform::open_printer(delivery));
 }
 
 void Report::set_prefix(PrintCtl control) {
@@ -124,9 +122,7 @@ void Report::flush() { apply_printer_error_rule(platform::flush_printer()); }
 void Report::close() { apply_printer_error_rule(platform::close_printer()); }
 
 void Report::apply_printer_error_rule(FileStatus status) {
-  if (status == FileStatus::Ok || failed_) return;
-  failed_ = true;
-  console_.show_printer_error(status);
+  if (status != FileStatus::Ok && ++failures_ == 1) console_.show_printer_error(status);
 }
 
 }  // namespace vorkel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/console.h"
+#include "platform/printer.h"
 
 namespace vorkel {
 
@@ -50,6 +51,11 @@ enum class PrintCtl {
   FormFeed,
 };
 
+// For a printout that cannot be made again.
+inline constexpr platform::Delivery kForTheRecord = {.synced = true};
+// A cheque is recorded if it was printed, so a printer must not get a part of it.
+inline constexpr platform::Delivery kAsCheque = {.synced = true, .in_one_piece = true};
+
 // The printer, open for as long as this lives. A failure is told once, and printing goes on.
 class Report {
  public:
@@ -62,7 +68,7 @@ class Report {
   static Form long_form(const CommonBlock& block);
 
   // The prefix starts as blanks.
-  Report(Console& console, Form form);
+  Report(Console& console, Form form, platform::Delivery delivery = {});
   Report(const Report&) = delete;
   Report& operator=(const Report&) = delete;
   ~Report() { close(); }
@@ -110,7 +116,9 @@ class Report {
   // Harmless when the printer is closed.
   void close();
   // Whether anything may not have been printed. Certain only after `close`.
-  bool failed() const { return failed_; }
+  bool failed() const { return failures_ > 0; }
+  // If this is the same after a `flush` as after the one before, all between has been printed.
+  int failures() const { return failures_; }
 
  private:
   void write(int advance, const Line& line);
@@ -124,7 +132,7 @@ class Report {
   std::vector<int> checked_advances_;
   bool aborted_ = false;
   bool silenced_ = false;
-  bool failed_ = false;
+  int failures_ = 0;
 };
 
 }  // namespace vorkel

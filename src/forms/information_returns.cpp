@@ -152,8 +152,9 @@ class InformationReturns {
 
     Money form_run_total;
     for (const auto& [payee, payee_year_total] : recipients) {
+      const int failures_before = report.failures();
       if (!print_form(report, info_return(company_, payee, payee_year_total))) return false;
-      form_run_total += payee_year_total;
+      if (report.failures() == failures_before) form_run_total += payee_year_total;
     }
     show_run_total(form_run_total);
     return true;

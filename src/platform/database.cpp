@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
+#include "platform/ending.h"
 #include "platform/posix.h"
 
 namespace vorkel::platform {
@@ -53,6 +55,8 @@ FileStatus Statement::step() {
 }
 
 FileStatus Statement::run() {
+  std::optional<EndingHold> hold;
+  if (database_.statements_run_alone()) hold.emplace();  // the statement is its own commit
   const FileStatus status = step();
   return status == FileStatus::EndOfFile ? FileStatus::Ok : status;
 }
@@ -97,6 +101,7 @@ FileStatus Database::begin() {
 }
 
 FileStatus Database::commit() {
+  const EndingHold hold;
   reset_statements();
   return sqlite3_get_autocommit(connection_) ? FileStatus::Ok : execute("COMMIT");
 }

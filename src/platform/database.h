@@ -62,6 +62,7 @@ class Database {
 
   // Opens the gathering transaction unless it is open.
   FileStatus begin();
+  // An ending waits for it.
   FileStatus commit();
   void reset_statements();
 

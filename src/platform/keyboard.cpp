@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/code_page.h"
+#include "platform/ending.h"
 #include "platform/terminal.h"
 
 namespace vorkel::platform {
@@ -15,8 +16,8 @@ namespace {
 
 constexpr wint_t kEscape = 27;
 constexpr int kShiftF5 = KEY_F(17);
-// A resize interrupts the wait; this only bounds the delay when its signal comes just before.
-constexpr int kWaitMilliseconds = 500;
+// How long a resize, or an ending that is held back, can go unnoticed.
+constexpr int kWaitMilliseconds = 200;
 // A report polls after every line, and asking the terminal costs more than printing the line.
 constexpr std::chrono::milliseconds kPollInterval{1};
 
@@ -115,10 +116,11 @@ void decode_waiting_keys(std::deque<Keystroke>& keys) {
 Keystroke read_key() {
   Terminal& terminal = Terminal::instance();
   terminal.present();
-  for (;;) {
+  while (!ending_waits()) {
     if (const std::optional<Keystroke> keystroke = terminal.take_key()) return *keystroke;
     terminal.wait_for_input(kWaitMilliseconds);
   }
+  return {Key::Esc};
 }
 
 std::optional<Keystroke> poll_key() {

@@ -18,7 +18,7 @@ struct Keystroke {
   char character = ' ';  // in code page 437, for Key::Character
 };
 
-// Waits for a key. A lost terminal ends the run.
+// Waits for a key. A lost terminal ends the run; an ending that is held back gives Esc.
 Keystroke read_key();
 // Takes a key only if one is waiting.
 std::optional<Keystroke> poll_key();

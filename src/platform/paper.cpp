@@ -13,6 +13,20 @@ constexpr int kPica = 60;
 constexpr int kCondensed = 35;
 constexpr int kCompressed = 36;
 
+// Calls `visit` with the column and the characters of each run between blanks.
+template <class Visit>
+void for_each_word(std::string_view line, Visit visit) {
+  for (size_t end = 0, start; (start = line.find_first_not_of(' ', end)) != line.npos;) {
+    end = line.find(' ', start);
+    visit(start, line.substr(start, end - start));
+  }
+}
+
+void overlay(std::string& line, size_t column, std::string_view word) {
+  line.resize(std::max(line.size(), column + word.size()), ' ');
+  line.replace(column, word.size(), word);
+}
+
 }  // namespace
 
 void Paper::print(int advance, std::string_view prefix, std::string_view text, std::string& pages) {
@@ -40,20 +54,26 @@ void Paper::obey(std::string_view prefix, std::string& pages) {
   }
 }
 
-void Paper::append_line(std::string& pages) const {
+std::string Paper::merge_strikes() const {
   const auto narrowest = std::ranges::min_element(strikes_, {}, &Strike::character_width);
-  std::string merged;
-  if (strikes_.size() > 1) {
-    for (const Strike& strike : strikes_) {
-      const size_t indent = strike.text.find_first_not_of(' ');
-      size_t column = indent * strike.character_width / narrowest->character_width;
-      merged.resize(std::max(merged.size(), column + strike.text.size() - indent), ' ');
-      for (const char c : std::string_view(strike.text).substr(indent)) {
-        char& cell = merged[column++];
-        if (c != ' ' && (c != '_' || cell == ' ')) cell = c;
-      }
-    }
+  std::string text, underlines;
+  for (const Strike& strike : strikes_) {
+    const size_t indent = strike.text.find_first_not_of(' ');
+    const size_t shift = indent * strike.character_width / narrowest->character_width - indent;
+    for_each_word(strike.text, [&](size_t column, std::string_view word) {
+      const bool underline = word.find_first_not_of('_') == word.npos;
+      overlay(underline ? underlines : text, column + shift, word);
+    });
   }
+  for_each_word(underlines, [&](size_t column, std::string_view underline) {
+    const size_t next_text = text.find_first_not_of(' ', column == 0 ? 0 : column - 1);
+    if (next_text > column + underline.size()) overlay(text, column, underline);
+  });
+  return text;
+}
+
+void Paper::append_line(std::string& pages) const {
+  const std::string merged = strikes_.size() > 1 ? merge_strikes() : "";
   const std::string& line = strikes_.size() == 1 ? strikes_[0].text : merged;
   char high_bits = 0;
   for (const char c : line) high_bits |= c;

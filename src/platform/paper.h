@@ -8,8 +8,9 @@
 namespace vorkel::platform {
 
 // Turns what is sent to the printer into the pages that would come out of it, as UTF-8 text with a
-// form feed after each page. Overprinted lines are merged, an underscore never hides a character,
-// and text in a wider pitch than the rest of its line starts where it would on paper.
+// form feed after each page. Overprinted lines are merged, an underline that lies under or touches
+// text is left out, and text in a wider pitch than the rest of its line starts where it would on
+// paper.
 class Paper {
  public:
   // Appends to `pages` the lines that the paper has left behind.
@@ -24,6 +25,7 @@ class Paper {
   };
 
   void obey(std::string_view prefix, std::string& pages);
+  std::string merge_strikes() const;
   void append_line(std::string& pages) const;
   void feed_line(std::string& pages);
   void feed_page(std::string& pages);

@@ -1,5 +1,6 @@
 #include "platform/posix.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ FileStatus status_of_errno(int error) {
     case EFBIG: return FileStatus::DiskFull;
     case EACCES:
     case EPERM:
+    case ELOOP:  // a link where none may be
     case EROFS: return FileStatus::Refused;
     default: return FileStatus::Failed;
   }
@@ -45,6 +47,13 @@ bool read_all(int fd, std::string& bytes) {
 FileStatus make_folder(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return FileStatus::Ok;
   return status_of_errno(errno);
+}
+
+FileStatus sync_folder(const std::string& path) {
+  const Descriptor folder(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // A folder that may be written to but not listed cannot be synced by itself.
+  if (!folder && errno == EACCES) return FileStatus::Ok;
+  return folder && ::fsync(folder.get()) == 0 ? FileStatus::Ok : status_of_errno(errno);
 }
 
 }  // namespace vorkel::platform

@@ -39,5 +39,7 @@ FileStatus status_of_errno(int error);
 
 // Makes a folder unless it is there.
 FileStatus make_folder(const std::string& path);
+// Puts the names in a folder safely on disk.
+FileStatus sync_folder(const std::string& path);
 
 }  // namespace vorkel::platform

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/code_page.h"
+#include "platform/outlet.h"
 #include "platform/paper.h"
 #include "platform/posix.h"
 #include "platform/programs.h"
@@ -23,45 +23,33 @@ namespace fs = std::filesystem;
 
 constexpr size_t kBufferSize = 64 * 1024;
 
-// One destination, written in large pieces.
-struct Outlet {
-  Descriptor file;
-  std::string pending;
-
-  FileStatus open(const std::string& path) {
-    // Opening does not wait for a device that is off line; writing waits for a slow one.
-    file = Descriptor(::open(
-        path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!file) return status_of_errno(errno);
-    ::fcntl(file.get(), F_SETFL, O_APPEND);
-    return FileStatus::Ok;
-  }
-
-  FileStatus flush() {
-    const bool written = !file || write_all(file.get(), pending);
-    const FileStatus status = written ? FileStatus::Ok : status_of_errno(errno);
-    pending.clear();
-    return status;
-  }
-};
-
 // A run may open the printer many times, once for each cheque, and still leaves one printout.
 struct Spool {
+  Delivery delivery;
   Outlet bytes;
   Outlet pages;      // open only when a folder stands in for the printer
-  std::string stem;  // the printout's path without its extension
+  std::string stem;  // the printout's name without its extension
   Paper paper;
-  off_t unfinished_size = 0;  // of the line that ends the pages but may still be printed over
+  size_t unfinished_size = 0;  // of the line that ends the pages but may still be printed over
 } g_spool;
 
-// The printer's folder, which a path with a closing slash is even before it exists.
-std::string printer_folder() {
-  std::string path = printer_path();
-  const bool folder_asked = path.ends_with('/');
-  if (folder_asked) path.pop_back();
+struct Destination {
+  std::string path;
+  bool folder = false;
+  Outlet::Links links = Outlet::Links::Follow;
+};
+
+// A path with a closing slash is a folder even before it exists. The books' own printer must not be
+// a link, which any operator who shares the books could have aimed at another's files.
+Destination find_destination() {
+  Destination found = {printer_path()};
+  if (found.path.empty()) found = {.path = "LPT1/", .links = Outlet::Links::Refuse};
+  const bool folder_asked = found.path.ends_with('/');
+  if (folder_asked) found.path.pop_back();
   std::error_code ignored;
-  return fs::is_directory(path, ignored) || (folder_asked && !fs::exists(path, ignored)) ? path
-                                                                                         : "";
+  found.folder =
+      fs::is_directory(found.path, ignored) || (folder_asked && !fs::exists(found.path, ignored));
+  return found;
 }
 
 struct Printout {
@@ -83,38 +71,49 @@ Printout newest_printout(const std::string& folder) {
   return newest;
 }
 
-FileStatus open_in_folder(const std::string& folder) {
-  if (FileStatus status = make_folder(folder); status != FileStatus::Ok) return status;
-  // The lock keeps two stations from drawing the same number.
-  const Descriptor turn(::open(folder.c_str(), O_RDONLY | O_CLOEXEC));
-  ::flock(turn.get(), LOCK_EX);
+FileStatus open_in_folder(const Destination& to) {
+  if (FileStatus status = make_folder(to.path); status != FileStatus::Ok) return status;
+  const int flags = O_RDONLY | O_CLOEXEC | (to.links == Outlet::Links::Refuse ? O_NOFOLLOW : 0);
+  const Descriptor folder(::open(to.path.c_str(), flags));
+  if (!folder) return status_of_errno(errno);
+  ::flock(folder.get(), LOCK_EX);  // or two stations could draw the same number
   if (g_spool.stem.empty()) {
     char number[16];
-    std::snprintf(number, sizeof number, "%04d", newest_printout(folder).number + 1);
-    g_spool.stem = folder + "/" + number + "-" + program_name();
+    std::snprintf(number, sizeof number, "%04d-", newest_printout(to.path).number + 1);
+    g_spool.stem = number + program_name();
   }
-  FileStatus status = g_spool.pages.open(g_spool.stem + ".txt");
-  if (status != FileStatus::Ok) return status;
-  const int pages = g_spool.pages.file.get();
-  if (::ftruncate(pages, ::lseek(pages, 0, SEEK_END) - g_spool.unfinished_size) != 0) {
-    return status_of_errno(errno);
-  }
-  return g_spool.bytes.open(g_spool.stem + ".prn");
+  const auto open = [&](Outlet& outlet, const char* extension) {
+    return outlet.open(folder.get(), g_spool.stem + extension, Outlet::Links::Refuse);
+  };
+  FileStatus status = open(g_spool.pages, ".txt");
+  if (status == FileStatus::Ok) status = g_spool.pages.take_back(g_spool.unfinished_size);
+  return status == FileStatus::Ok ? open(g_spool.bytes, ".prn") : status;
+}
+
+// A new file is not safe until its name is, nor a new folder.
+FileStatus sync_printout() {
+  if (!g_spool.bytes.is_open() || g_spool.bytes.live()) return FileStatus::Ok;
+  const Destination to = find_destination();
+  std::error_code ignored;
+  FileStatus status = g_spool.bytes.sync();
+  if (status == FileStatus::Ok && to.folder) status = g_spool.pages.sync();
+  if (status == FileStatus::Ok && to.folder) status = sync_folder(to.path);
+  if (status == FileStatus::Ok) status = sync_folder(fs::canonical(to.path, ignored).parent_path());
+  return status;
 }
 
 }  // namespace
 
-FileStatus open_printer() {
+FileStatus open_printer(Delivery delivery) {
   (void)close_printer();
   ::signal(SIGPIPE, SIG_IGN);
-  if (const std::string folder = printer_folder(); !folder.empty()) return open_in_folder(folder);
-  std::string path = printer_path();
-  if (path.ends_with('/')) path.pop_back();
-  return g_spool.bytes.open(path);
+  g_spool.delivery = delivery;
+  const Destination to = find_destination();
+  return to.folder ? open_in_folder(to) : g_spool.bytes.open(AT_FDCWD, to.path, to.links);
 }
 
 FileStatus print_line(int advance, std::string_view prefix, std::string_view text) {
-  if (!g_spool.bytes.file) return FileStatus::NotOpen;
+  if (!g_spool.bytes.is_open()) return FileStatus::NotOpen;
   std::string& bytes = g_spool.bytes.pending;
   if (advance == kNextPage) bytes += '\f';
   if (advance == 0) bytes += '\r';
@@ -126,10 +125,11 @@ FileStatus print_line(int advance, std::string_view prefix, std::string_view tex
   const std::span<char> sent = std::span(bytes).last(text.size());
   for (char& c : sent) c = is_control(c) ? ' ' : c;
 
-  if (g_spool.pages.file) {
+  if (g_spool.pages.is_open()) {
     g_spool.paper.print(advance, prefix, {sent.data(), sent.size()}, g_spool.pages.pending);
   }
-  return bytes.size() < kBufferSize ? FileStatus::Ok : flush_printer();
+  const bool line_by_line = g_spool.bytes.live() && !g_spool.delivery.in_one_piece;
+  return line_by_line || bytes.size() >= kBufferSize ? flush_printer() : FileStatus::Ok;
 }
 
 FileStatus flush_printer() {
@@ -139,19 +139,20 @@ FileStatus flush_printer() {
 }
 
 FileStatus close_printer() {
-  if (g_spool.pages.file) {
+  if (g_spool.pages.is_open()) {
     const std::string line = g_spool.paper.unfinished_line();
     g_spool.pages.pending += line;
-    g_spool.unfinished_size = static_cast<off_t>(line.size());
+    g_spool.unfinished_size = line.size();
   }
-  const FileStatus status = flush_printer();
-  g_spool.bytes.file = Descriptor();
-  g_spool.pages.file = Descriptor();
+  FileStatus status = flush_printer();
+  if (status == FileStatus::Ok && g_spool.delivery.synced) status = sync_printout();
+  g_spool.bytes.close();
+  g_spool.pages.close();
   return status;
 }
 
 std::string last_printout() {
-  Printout newest = newest_printout(printer_folder());
+  Printout newest = newest_printout(find_destination().path);
   return newest.number == 0 ? "" : newest.path.replace_extension(".txt").string();
 }
 

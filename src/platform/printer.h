@@ -13,11 +13,18 @@ namespace vorkel::platform {
 // the next page.
 inline constexpr int kNextPage = -1;
 
-FileStatus open_printer();
+// A device or a pipe gets each line as it is printed, and a file or a folder large pieces, unless
+// more care is asked for.
+struct Delivery {
+  bool synced = false;        // a file or a folder has it safely on disk at the close
+  bool in_one_piece = false;  // lines wait for the flush or the close, and leave together
+};
+
+FileStatus open_printer(Delivery delivery = {});
 // Sends the paper motion, the control prefix as it is, and the text without its trailing blanks and
 // with any control character blanked. A failure may show only at a later line or at the close.
 FileStatus print_line(int advance, std::string_view prefix, std::string_view text);
-// Lines wait to be sent in large pieces; this sends them now.
+// Sends the lines that are waiting.
 FileStatus flush_printer();
 // Harmless when the printer is not open.
 FileStatus close_printer();

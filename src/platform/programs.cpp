@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/ending.h"
 #include "platform/file_set.h"
 #include "platform/posix.h"
 #include "platform/printer.h"
@@ -79,11 +80,9 @@ FileStatus hand_over(std::string_view name, const std::vector<Area>& areas) {
   ::lseek(passed.get(), 0, SEEK_SET);
   ::setenv(kHandOverVariable, std::to_string(passed.get()).c_str(), 1);
 
-  hold_ending_signals(true);
+  const EndingHold hold;  // until the next program can put the terminal back
   ::execl(path->c_str(), path->c_str(), nullptr);
-  const FileStatus status = status_of_errno(errno);
-  hold_ending_signals(false);
-  return status;
+  return status_of_errno(errno);
 }
 
 void receive_areas(const std::vector<Area>& areas) {
@@ -95,7 +94,7 @@ void receive_areas(const std::vector<Area>& areas) {
   }
   const std::vector<std::string_view> pieces = split_pieces(parcel);
   if (!pieces.empty()) Terminal::instance().take_over(pieces[0]);
-  hold_ending_signals(false);
+  release_inherited_hold();
 
   const auto same_size = [](std::string_view piece, Area area) {
     return piece.size() == area.size();

@@ -39,8 +39,7 @@ FileStatus write_sequential_file(const std::string& path, std::string_view bytes
     ::unlink(copy.c_str());
     return status;
   }
-  const Descriptor books(::open(".", O_RDONLY | O_CLOEXEC));
-  return books && ::fsync(books.get()) == 0 ? FileStatus::Ok : status_of_errno(errno);
+  return sync_folder(".");
 }
 
 }  // namespace vorkel::platform

@@ -36,7 +36,7 @@ std::chrono::year_month_day today() {
   return date;
 }
 
-std::string printer_path() { return setting("VORKEL_LPT1", "LPT1/"); }
+std::string printer_path() { return setting("VORKEL_LPT1"); }
 
 bool laser_printer() { return setting("VORKEL_PRINTER") == "pcl"; }
 

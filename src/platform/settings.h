@@ -11,7 +11,7 @@ namespace vorkel::platform {
 // the date goes onto cheques.
 std::chrono::year_month_day today();
 
-// VORKEL_LPT1: the printer's device, file or folder.
+// VORKEL_LPT1: the printer's device, file or folder; empty if it is not set.
 std::string printer_path();
 // VORKEL_PRINTER is "pcl".
 bool laser_printer();

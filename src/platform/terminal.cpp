@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/code_page.h"
+#include "platform/ending.h"
 #include "platform/posix.h"
 #include "platform/programs.h"
 
@@ -103,15 +104,6 @@ void paint_cell(int y, int x, Cell cell) {
 
 }  // namespace
 
-void hold_ending_signals(bool hold) {
-  sigset_t signals;
-  ::sigemptyset(&signals);
-  for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
-    ::sigaddset(&signals, signal_number);
-  }
-  ::sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &signals, nullptr);
-}
-
 Terminal& Terminal::instance() {
   static Terminal terminal;
   return terminal;
@@ -129,10 +121,9 @@ void Terminal::take() {
   if (!::isatty(STDOUT_FILENO) || ::tcgetattr(STDIN_FILENO, &state_.modes_found) != 0) {
     refuse_to_run("needs a terminal");
   }
-  hold_ending_signals(true);
+  const EndingHold hold;  // until the terminal can be put back
   state_.size = measure();
   start_curses(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
-  hold_ending_signals(false);
 }
 
 void Terminal::start_curses(int output) {
@@ -214,7 +205,7 @@ void Terminal::wait_for_input(int milliseconds) {
   if (changed_ || !taken_ || milliseconds > 0) present();
   pollfd input = {STDIN_FILENO, POLLIN, 0};
   if (::poll(&input, 1, milliseconds) <= 0) return;
-  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) end_run(1);
+  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) return end_for_lost_terminal();
   decode_waiting_keys(keys_);
 }
 

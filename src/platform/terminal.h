@@ -60,9 +60,6 @@ class Terminal {
   bool changed_ = false;
 };
 
-// Keeps the signals that end a run waiting while the terminal changes hands.
-void hold_ending_signals(bool hold);
-
 // Teaches ncurses the key sequences of the common terminals, whatever TERM claims.
 void define_keys();
 // Appends the keys that have arrived, without waiting.

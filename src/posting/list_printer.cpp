@@ -23,8 +23,9 @@ void mark_opposite(Line& line, Money total) {
 
 }  // namespace
 
-ListPrinter::ListPrinter(Console& console, Report::Form form, const DetailHeading& heading)
-    : report_(console, form), heading_(heading) {
+ListPrinter::ListPrinter(Console& console, Report::Form form, const DetailHeading& heading,
+                         platform::Delivery delivery)
+    : report_(console, form, delivery), heading_(heading) {
   if (form != Report::Form::Short) report_.printer_set_up();
   print_detail_heading(report_, heading_);
   // Non-cash transactions have bank account 0, and so come first.

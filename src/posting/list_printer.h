@@ -24,7 +24,8 @@ struct ListItem {
 class ListPrinter {
  public:
   // Opens the printer and prints the first heading.
-  ListPrinter(Console& console, Report::Form form, const DetailHeading& heading);
+  ListPrinter(Console& console, Report::Form form, const DetailHeading& heading,
+              platform::Delivery delivery);
 
   // The lines that follow belong to this transaction, of the bank account with this name.
   void begin_transaction(const TransRec& trans, const Text<30>& cash_acct_name);

@@ -23,7 +23,8 @@ TransactionList::TransactionList(Console& console, ListFiles& files, Report::For
                                  const DetailHeading& heading, int period, PrintOption option)
     : files_(files),
       period_(period),
-      printer_(console, form, with_run_title(heading, option)),
+      printer_(console, form, with_run_title(heading, option),
+               option == PrintOption::Final ? kForTheRecord : platform::Delivery()),
       posting_(files.account_totals, files.payee_totals, period, option) {}
 
 bool TransactionList::run() {

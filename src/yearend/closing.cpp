@@ -6,6 +6,7 @@
 #include "common/picture.h"
 #include "common/print_choices.h"
 #include "common/program.h"
+#include "platform/ending.h"
 #include "statements/income.h"
 #include "yearend/closing_report.h"
 #include "yearend/next_year.h"
@@ -86,11 +87,7 @@ class Closing {
     company_ = read_company_rec(console_);
     show_close_warning();
     if (!wait_close_key()) return;
-    if (const Refusal refusal = close_year(company_.working_year())) {
-      return console_.error_box(*refusal);
-    }
-    show_progress("       *** Printing TRANSACTION DETAIL ***   ");
-    print_closing_report(console_, company_.co_name, block_.date(), net_income_);
+    if (const Refusal refusal = close_year(company_.working_year())) console_.error_box(*refusal);
   }
 
  private:
@@ -141,8 +138,17 @@ class Closing {
     company_.co_year_end_flag = YearEndFlag::No;
     files.company.write(company_);
     show_progress("       *** Creating NEW VENDOR MASTER FILE **");
-    closing.commit();
+    commit_and_report(closing);
     return std::nullopt;
+  }
+
+  // The report cannot be made again, so an ending waits for it too.
+  void commit_and_report(Step& closing) {
+    const platform::EndingHold hold;
+    closing.commit();
+    closing.close();
+    show_progress("       *** Printing TRANSACTION DETAIL ***   ");
+    print_closing_report(console_, company_.co_name, block_.date(), net_income_);
   }
 
   static void show_progress(std::string_view text) { announce({19, 21}, text); }

@@ -7,7 +7,7 @@ namespace vorkel::yearend {
 
 void print_closing_report(Console& console, std::string_view company_name, Date printed_on,
                           Money net_income) {
-  Report report(console, Report::Form::Short);
+  Report report(console, Report::Form::Short, kForTheRecord);
   print_detail_heading(report, {company_name, Line(62, "FOR YEAR-END"), printed_on});
   report.print_twice(1, {1, "Non-Cash Closing Activity"});
   report.print(1, {1, "Transactions Generated to Set All Income Accounts to Zero"});

@@ -102,6 +102,7 @@ TEST(AccountActivity, ListsAnExpenseAccountFromTheChosenMonth) {
 
   const Printout printout = books.print('E', account_keys("02", kFeed));
   ASSERT_EQ(printout.pages.size(), 1);
+  EXPECT_THAT(printout.underlines(), ElementsAre("11-13 16-21 24-31 35-56 65-83 92-99 104-112"));
   EXPECT_THAT(
       printout.pages[0],
       ElementsAre(
@@ -111,11 +112,11 @@ TEST(AccountActivity, ListsAnExpenseAccountFromTheChosenMonth) {
           columns({{11, "TXN"}, {16, "DP/CHK"}, {26, "ACCT"}, {71, "ACCOUNT"}}),
           columns({{11, "TYP"},
                    {16, "NUMBER"},
-                   {24, "__DATE__"},
-                   {35, "_PAID_TO/_RECV_FROM___"},
-                   {65, "______PURPOSE______"},
-                   {92, "__AMOUNT"},
-                   {104, "___TOTAL_"}}),
+                   {26, "DATE"},
+                   {36, "PAID TO/ RECV FROM"},
+                   {71, "PURPOSE"},
+                   {94, "AMOUNT"},
+                   {107, "TOTAL"}}),
           "", beginning("1,200.00"),
           detail("CK", "104", "02/01/26", "ENDS AT ZERO", "", "5.00", "1,205.00"),
           detail("DP", "500", "02/15/26", "MILL", "REFUND", "-3.25", "1,201.75"),

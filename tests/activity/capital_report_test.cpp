@@ -82,12 +82,14 @@ TEST(CapitalActivity, ListsOneMonthInSections) {
             columns({{1, "TXN"}, {6, "DP/CHK"}, {16, "ACCT"}, {64, "ACCOUNT"}}));
   EXPECT_EQ(printout.pages[0][5], columns({{1, "TYP"},
                                            {6, "NUMBER"},
-                                           {14, "__DATE__"},
-                                           {25, "_PAID_TO/_RECV_FROM___"},
-                                           {57, "_____DESCRIPTION___"},
-                                           {83, "_____PURPOSE_______"},
-                                           {110, "_AMOUNT_"},
-                                           {122, "__TOTAL__"}}));
+                                           {16, "DATE"},
+                                           {26, "PAID TO/ RECV FROM"},
+                                           {62, "DESCRIPTION"},
+                                           {88, "PURPOSE"},
+                                           {111, "AMOUNT"},
+                                           {124, "TOTAL"}}));
+  EXPECT_THAT(printout.underlines(),
+              ElementsAre("1-3 6-11 14-21 25-46 57-75 83-101 110-117 122-130"));
   const std::string voided = "VOIDED TRANSACTION";
   EXPECT_THAT(
       body(printout),

@@ -40,7 +40,7 @@ TEST_F(ChequeEditing, DetailLinesAreRecordedSavedAndCapturedAgain) {
   station.keys({Esc, Esc});
   ASSERT_TRUE(station.shows(5, 55, "$300.50"));
   print_all(station);
-  EXPECT_EQ(books.last_printout().line_with("MEMO"), "MEMO: January_______________");
+  EXPECT_EQ(books.last_printout().line_with("MEMO"), "MEMO: January");
 
   station.choose('A');
   open_list(station);

@@ -1,4 +1,7 @@
+#include <signal.h>
+
 #include "cheques/cheque_books.h"
+#include "support/pipe_printer.h"
 
 namespace vorkel::cheques {
 namespace {
@@ -67,6 +70,62 @@ TEST_F(ChequePrintRun, AVoidUsesOnlyTheNumberAndEscStopsAfterRecording) {
   EXPECT_EQ(bytes_of(voided).substr(12), "\0\0\0\x0C\0\x12\x02\x6C"s + padded("", 30) +
                                              "\0\0\0\0\0\x0C"s + padded("", 25) + "V\0\0\0\0\x0C"s +
                                              padded("", 13));
+}
+
+TEST_F(ChequePrintRun, AnEndingAtAConfirmationCountsAsEsc) {
+  add_payees_up_to(2);
+  const std::pair<std::function<void(Station&)>, int> kEndings[] = {
+      {[](Station& station) { station.type("\x03"); }, SIGINT},
+      {[](Station& station) { station.send_signal(SIGTERM); }, SIGTERM},
+      {[](Station& station) { station.hang_up(); }, SIGHUP}};
+  int runs = 0;
+  for (const auto& [end, signal_number] : kEndings) {
+    Station station(books, 'A');
+    print_first_to_confirm(station);
+    end(station);
+    EXPECT_EQ(station.exit_status(), 128 + signal_number);
+    EXPECT_EQ(recorded().size(), ++runs);
+  }
+  expect_bank(250_m, 103);
+
+  Station before_the_first(books, 'A');
+  open_list(before_the_first);
+  before_the_first.keys({F7, Enter});
+  ASSERT_TRUE(before_the_first.shows("LOAD CHECK INTO PRINTER"));
+  before_the_first.type("\x03");
+  EXPECT_EQ(before_the_first.exit_status(), 128 + SIGINT);
+  EXPECT_TRUE(before_the_first.terminal_put_back());
+  expect_bank(250_m, 103);
+}
+
+// The printer hangs once its buffer is full, at some point within a cheque or its stub.
+TEST_F(ChequePrintRun, CtrlCStopsARunWithoutPromptsAndEveryChequeSentIsRecorded) {
+  add_payees_up_to(300);
+  for (const bool hangs : {false, true}) {
+    const Books copy = books;
+    PipePrinter printer(copy);
+    Station station(copy, 'A', printer.environment());
+    open_list(station);
+    station.keys(kPrintAll);
+    ASSERT_TRUE(
+        station.wait_until([&] { return printer.waiting() > (hangs ? 3500 : 0); }, "paper"));
+    station.type("\x03");
+    ASSERT_TRUE(station.wait_until(
+        [&] {
+          if (!hangs) printer.take();
+          return station.ended();
+        },
+        "the end"));
+    EXPECT_EQ(station.exit_status(), 128 + SIGINT);
+
+    // Each cheque begins by setting the page length.
+    size_t sent = 0;
+    const std::string bytes = printer.take();
+    for (size_t at = 0; (at = bytes.find("\033C", at)) != bytes.npos; ++at) ++sent;
+    EXPECT_EQ(copy.all(trans_file(26)).size(), sent);
+    EXPECT_LT(sent, 300);
+    EXPECT_TRUE(bytes.ends_with("\f\0  "s)) << "a form was cut short";
+  }
 }
 
 TEST_F(ChequePrintRun, AChequeThatWasNotPrintedIsNotRecorded) {

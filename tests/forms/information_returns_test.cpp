@@ -1,3 +1,4 @@
+#include "support/pipe_printer.h"
 #include "support/station.h"
 
 namespace vorkel {
@@ -220,6 +221,23 @@ TEST_F(InformationReturns, TheRangeCanBeLookedUp) {
   EXPECT_TRUE(station.shows(18, 52, "[05210-003]"));
   station.press(Key::Esc);
   EXPECT_TRUE(station.shows_menu());
+}
+
+TEST_F(InformationReturns, TheTotalCountsOnlyTheFormsThatReachedThePrinter) {
+  for (int payee = 1; payee <= 40; ++payee) {
+    add_payee(payee, "Payee");
+    pay(payee, 1000_m);
+  }
+  PipePrinter printer(books_);
+  Station station(books_, kMenuLetter, printer.environment());
+  start_dialogue(station);
+  station.press(Key::F7);
+  // The set-up has 21 bytes and a form 307, so the printer's 4096 end within the fourteenth.
+  ASSERT_TRUE(station.wait_until([&] { return printer.waiting() >= 21 + 13 * 307; }, "13 forms"));
+  printer.switch_off();
+  ASSERT_TRUE(station.shows("*** PRINTER LPT1 ERROR"));
+  station.press(Key::Enter);
+  EXPECT_TRUE(station.shows(19, 53, " 13,000.00"));
 }
 
 TEST_F(InformationReturns, AMissingChoiceIsRefusedAndAllStartAfresh) {

@@ -37,20 +37,21 @@ TEST_F(ReconcileStatement, ListsTheAccountsItemsUnderTheTotalsAsTyped) {
                    {116, "PRINTED: 01/20/26"}}),
           std::string(132, '='), "", "",
           "      Ending Balance from Bank Statement                              1,000.00", "",
-          "    PLUS Deposits not Shown on Statement  _NO_         AMOUNT",
+          "    PLUS Deposits not Shown on Statement   NO          AMOUNT",
           "                                     DP      7        1,234.56",
           "                                     NC      4           60.00",
           "                                     NC      5",
           "                                                   ---------->          200.00", "",
-          "      LESS Drafts not Shown on Statement  _NO_        _AMOUNT_",
+          "      LESS Drafts not Shown on Statement   NO          AMOUNT",
           "                                     CK    101             .05",
           "                                     NC      3          -25.00",
           "                                     NC      5",
-          "                                                   ---------->     _____350.05",
+          "                                                   ---------->          350.05",
           "                       Statement Balance                                849.95", "",
-          "                             VRK Balance                           _____850.00",
+          "                             VRK Balance                                850.00",
           "                              Difference                                  -.05", "", "",
           "                               -*- END OF REPORT -*-"));
+  EXPECT_THAT(printout.underlines(), ElementsAre("43-46 56-61", "43-46 55-62", "68-78", "68-78"));
 }
 
 TEST_F(ReconcileStatement, AnEmptySectionHasASingleZeroOnlyWhereTheFileEnds) {

@@ -33,7 +33,7 @@ TEST(BalanceSheet, BalancesWithTheCurrentEarnings) {
                                      "",
                                      heading("CURRENT ASSETS"),
                                      item("CHECKING", "-250.50"),
-                                     item("JUST EMPTIED", "______.00"),
+                                     item("JUST EMPTIED", ".00"),
                                      item("TOTAL CURRENT ASSETS", "-250.50"),
                                      "",
                                      heading("INTERMEDIATE ASSETS", "_________"),
@@ -41,13 +41,13 @@ TEST(BalanceSheet, BalancesWithTheCurrentEarnings) {
                                      "",
                                      heading("FIXED ASSETS"),
                                      item("LAND", "120,000.00"),
-                                     item("BETWEEN THE RANGES", "_1,000.00"),
+                                     item("BETWEEN THE RANGES", "1,000.00"),
                                      item("TOTAL FIXED ASSETS", "121,000.00"),
                                      "",
                                      heading("TOTAL ASSETS", "120,749.50"),
                                      "",
                                      heading("CURRENT LIABILITIES"),
-                                     item("PAYABLES", "___749.50"),
+                                     item("PAYABLES", "749.50"),
                                      item("TOTAL CURRENT LIABILITIES", "749.50"),
                                      "",
                                      heading("LONG TERM LIABILITIES"),
@@ -63,6 +63,7 @@ TEST(BalanceSheet, BalancesWithTheCurrentEarnings) {
                                      "",
                                      heading("TOTAL LIAB + CAPITOL", "120,749.50"),
                                  }));
+  EXPECT_THAT(printout.underlines(), testing::ContainerEq(Lines(6, "64-72")));
 }
 
 TEST(BalanceSheet, OfANewFarmWithOnlyABankAccountShowsItsBalanceAsEarnings) {
@@ -72,7 +73,7 @@ TEST(BalanceSheet, OfANewFarmWithOnlyABankAccountShowsItsBalanceAsEarnings) {
   EXPECT_THAT(body_of(printed(books, kBalanceSheet)), ElementsAreArray(Lines{
                                                           "",
                                                           heading("CURRENT ASSETS"),
-                                                          item("CHECKING", "___500.00"),
+                                                          item("CHECKING", "500.00"),
                                                           item("TOTAL CURRENT ASSETS", "500.00"),
                                                           "",
                                                           heading("TOTAL ASSETS", "500.00"),
@@ -80,7 +81,7 @@ TEST(BalanceSheet, OfANewFarmWithOnlyABankAccountShowsItsBalanceAsEarnings) {
                                                           heading("TOTAL LIABILITIES", ".00"),
                                                           "",
                                                           heading("CAPITOL"),
-                                                          item("CURRENT EARNINGS", "___500.00"),
+                                                          item("CURRENT EARNINGS", "500.00"),
                                                           item("TOTAL CAPITOL", "500.00"),
                                                           "",
                                                           heading("TOTAL LIAB + CAPITOL", "500.00"),
@@ -104,7 +105,7 @@ TEST(BalanceSheet, WithoutAnyBalanceSheetAccountSaysSo) {
   const Lines expected = {
       "",
       heading("CURRENT ASSETS"),
-      item("CURRENT EARNINGS", "______.00"),
+      item("CURRENT EARNINGS", ".00"),
       item("TOTAL CURRENT ASSETS", ".00"),
       "",
       heading("TOTAL LIAB + CAPITOL", ".00"),

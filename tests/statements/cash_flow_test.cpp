@@ -21,11 +21,6 @@ std::string right(const std::string& name, const Figures& figures) {
   return columns(texts);
 }
 
-Figures underlined(Figures figures) {
-  for (std::string& figure : figures) figure.insert(0, 7 - figure.size(), '_');
-  return figures;
-}
-
 void add_crop_year(const Books& books) {
   books.set_last_posted(8);
   add_account(books, {1050}, "CHECKING", {{0_m, 99_m}});
@@ -56,25 +51,29 @@ TEST(CashFlow, PrintsTheActualYearOnAPairOfPages) {
                {59, "JUL          AUG          SEP          OCT          NOV          DEC"}}),
       columns({{5, "BUSINESS INCOME"}}),
       left("CORN SALES", {"1,635", "1,234", "0", "-100", "0", "0", "0"}),
-      left("HAY SALES", underlined(zeros)),
+      left("HAY SALES", zeros),
       left("TOTAL BUSINESS INCOME", {"1,636", "1,235", "0", "-100", "0", "0", "0"}),
       "",
       columns({{5, "CAPITAL EXPENSES"}}),
-      left("NEW TRACTOR", underlined(zeros)),
+      left("NEW TRACTOR", zeros),
       left("TOTAL CAPITAL EXPENSES", zeros),
   };
   EXPECT_THAT(printout.pages[0], ElementsAreArray(first));
+  const std::string left_rule = "44-50 57-63 70-76 83-89 96-102 109-115 122-128";
+  const std::string right_rule = "9-15 22-28 35-41 48-54 61-67 74-80 87-93";
+  EXPECT_THAT(printout.underlines(),
+              testing::IsSupersetOf({left_rule, left_rule, right_rule, right_rule}));
   const Lines second = {
       "",
       columns({{9, "JAN          FEB          MAR          APR          MAY          JUN"},
                {86, "TOTAL"}}),
       columns({{98, "BUSINESS INCOME"}}),
       right("CORN SALES", {"0", "500", "0", "0", "0", "0", "1,635"}),
-      right("HAY SALES", underlined(zeros)),
+      right("HAY SALES", zeros),
       right("TOTAL BUSINESS INCOME", {"0", "500", "0", "0", "0", "0", "1,636"}),
       "",
       columns({{98, "CAPITAL EXPENSES"}}),
-      right("NEW TRACTOR", underlined(zeros)),
+      right("NEW TRACTOR", zeros),
       right("TOTAL CAPITAL EXPENSES", zeros),
       "",
       "",

@@ -46,16 +46,18 @@ TEST(BudgetPerformance, ComparesActualWithPlanAndMissesNothingInItsTotals) {
       budget_line("CORN SALES", {"2,000", "3,235", "-1,234", "3,000", "3,535", "-534"}),
       budget_line("PLANNED EARLIER", {"0", "0", "0", "0", "400", "-400"}),
       budget_line("REFUNDED", {"-70", "0", "-70", "0", "0", "0"}),
-      budget_line("SMALL", {"_____0", "_____0", "_____0", "_____0", "_____0", "_____0"}),
+      budget_line("SMALL", {"0", "0", "0", "0", "0", "0"}),
       budget_line("TOTAL BUSINESS INCOME", {"1,931", "3,235", "-1,303", "3,001", "3,935", "-933"}),
       "",
       columns({{6, "OTHER EXPENDITURES"}}),
-      budget_line("NOT  DEFINED", {"_____0", "____25", "___-25", "_____0", "____25", "___-25"}),
+      budget_line("NOT  DEFINED", {"0", "25", "-25", "0", "25", "-25"}),
       budget_line("TOTAL OTHER EXPENDITURES", {"0", "25", "-25", "0", "25", "-25"}),
       "",
       kEndLine,
   };
   EXPECT_THAT(printout.lines(), ElementsAreArray(expected));
+  EXPECT_THAT(printout.underlines(),
+              testing::Contains("54-59 67-72 80-85 96-101 109-114 122-127").Times(2));
 }
 
 TEST(BudgetPerformance, IsDatedByTheYearThatWasTyped) {
@@ -126,7 +128,7 @@ TEST(ManagementSummary, ReportsTheEnterpriseThatWasLookedUp) {
                ending(88, "2,500.25"),
                {98, "1,700.50   BU"},
                ending(126, "3,500.25")}),
-      columns({{9, "STALKS"}, {69, "TON"}, {80, "_____-.05"}, {109, "TON"}, {118, "_________"}}),
+      columns({{9, "STALKS"}, {69, "TON"}, {85, "-.05"}, {109, "TON"}, {118, "_________"}}),
       columns({{9, "TOTAL BUSINESS INCOME"}, ending(88, "2,500.20"), ending(126, "3,500.25")}),
       "",
       kEndLine,

@@ -197,7 +197,7 @@ TEST(IncomeStatement, PrintsAMonthOfAYearThatEndsInJune) {
                   columns({{61, "FOR  SEPTEMBER"}, {113, "PRINTED ON: 01/20/26"}}),
                   std::string(132, '='),
                   "",
-                  columns({{48, "CURRENT_PERIOD"}, {67, "YEAR-TO-DATE"}}),
+                  columns({{48, "CURRENT PERIOD"}, {67, "YEAR-TO-DATE"}}),
                   "",
                   "BUSINESS INCOME",
                   income_line(6, "CORN SALES", "12,345.67", "13,345.67"),
@@ -205,12 +205,12 @@ TEST(IncomeStatement, PrintsAMonthOfAYearThatEndsInJune) {
                   "",
                   income_line(6, "Value of Inventory on Hand/Curr Bal Sht", "-850.00", "-850.00"),
                   income_line(6, "Less Value of Inventory /Prev Bal Sht", "600.00", "500.00"),
-                  income_line(6, "Purchases", "___300.00", "___400.00"),
-                  income_line(6, "COST OF GOODS SOLD", "____50.00", "____50.00"),
+                  income_line(6, "Purchases", "300.00", "400.00"),
+                  income_line(6, "COST OF GOODS SOLD", "50.00", "50.00"),
                   income_line(6, "ADJUSTED GROSS INCOME", "12,295.67", "13,295.67"),
                   "",
                   "BUSINESS EXPENSES",
-                  income_line(6, "NOT  DEFINED", "_____-.05", "____20.00"),
+                  income_line(6, "NOT  DEFINED", "-.05", "20.00"),
                   income_line(6, "NET BUSINESS EXPENSES", "-.05", "20.00"),
                   "",
                   income_line(1, "INCOME FROM OPERATIONS", "12,295.72", "13,275.67"),
@@ -224,6 +224,9 @@ TEST(IncomeStatement, PrintsAMonthOfAYearThatEndsInJune) {
                   "",
                   columns({{40, "**** END OF REPORT ****"}}),
               }));
+  const std::string amounts = "51-59 68-76";
+  EXPECT_THAT(printout.underlines(), testing::IsSupersetOf(Lines{"48-61 67-78", amounts, amounts,
+                                                                 amounts, amounts, amounts}));
 }
 
 TEST(IncomeStatement, OfAnEmptyYearHasNoBusinessTotals) {

@@ -76,6 +76,22 @@ std::string Printout::line_with(std::string_view text) const {
   return "";
 }
 
+std::vector<std::string> Printout::underlines() const {
+  std::vector<std::string> found;
+  std::istringstream strikes(bytes);
+  for (std::string strike; std::getline(strikes, strike, '\r');) {
+    const std::string text = strike.substr(strike.rfind('\0') + 1);
+    if (text.find_first_not_of(" _") != text.npos || !text.ends_with('_')) continue;
+    std::string spans;
+    for (size_t end = 0, start; (start = text.find('_', end)) != text.npos;) {
+      end = std::min(text.find(' ', start), text.size());
+      spans += " " + std::to_string(start + 1) + "-" + std::to_string(end);
+    }
+    found.push_back(spans.substr(1));
+  }
+  return found;
+}
+
 std::string columns(const std::vector<std::pair<int, std::string>>& texts) {
   std::string line;
   for (const auto& [column, text] : texts) {

@@ -64,6 +64,8 @@ struct Printout {
   std::vector<std::string> lines() const;
   // The first line that contains `text`; empty if none does.
   std::string line_with(std::string_view text) const;
+  // The columns of each line of underlines that the printer was sent, as "1-3 6-11".
+  std::vector<std::string> underlines() const;
 };
 
 // A line with each text at its column, counted from 1, as `Printout` holds it.

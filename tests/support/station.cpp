@@ -276,7 +276,8 @@ void Station::hang_up() { close(std::exchange(master_, -1)); }
 Environment fault_at(Fault fault, int n) {
   return {{"LD_PRELOAD", VORKEL_TESTS_DIR "/fault-injector.so"},
           {"FAULT", fault == Fault::Kill ? "kill" : "full"},
-          {"FAULT_AT", std::to_string(n)}};
+          {"FAULT_AT", std::to_string(n)},
+          {"VORKEL_LPT1", "/dev/null"}};
 }
 
 void expect_all_or_nothing(const Books& books, char menu_letter, const Station::Keys& keys,

@@ -20,6 +20,8 @@ const std::string kChart = "VRK1030D.DAT", kEnterprises = "VRK1040D.DAT", kPayee
                   kLines = "VRKDT26D.DAT", kTotals = "VRKMS26D.DAT", kPayeeTotals = "VRKVN26D.DAT",
                   kAdjustments = "VRKTY26D.DAT", kAdjustmentLines = "VRKDY26D.DAT";
 
+const std::string kSyncWatcher = VORKEL_TESTS_DIR "/sync-watcher.so";
+
 constexpr char kLoader = 0;  // in place of a menu letter
 
 enum class Season { January, YearEnd, AdjustmentWaiting };
@@ -35,6 +37,7 @@ struct Writer {
   std::string changes;  // one of the files that it changes
   // The faults that its subsystem's own tests do not put at every write.
   std::vector<Fault> untried;
+  bool prints_for_the_record = false;  // what it prints cannot be made again
 };
 
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
@@ -45,7 +48,8 @@ const std::vector<Writer> kWriters = {
      .season = Season::January,
      .keys = {F10, "C", Enter, "N", Enter, F7, "N", Enter, Enter},
      .needs = {kChart, kTotals, kTransactions, kLines, kPayees, kTemplates, kExaminers},
-     .changes = kLines},
+     .changes = kLines,
+     .prints_for_the_record = true},
     {.name = "Template",
      .menu_letter = 'A',
      .season = Season::January,
@@ -72,7 +76,8 @@ const std::vector<Writer> kWriters = {
      .season = Season::January,
      .keys = {"F", Enter},
      .needs = {kChart, kEnterprises, kTransactions, kLines, kTotals, kPayeeTotals},
-     .changes = kPayeeTotals},
+     .changes = kPayeeTotals,
+     .prints_for_the_record = true},
     {.name = "StoredBalance",
      .menu_letter = 'E',
      .season = Season::January,
@@ -96,13 +101,15 @@ const std::vector<Writer> kWriters = {
      .needs = {kChart, kEnterprises, kTransactions, kLines, kTotals, kPayeeTotals,
                kAdjustmentLines},
      .may_lack = {kAdjustments},
-     .changes = kLines},
+     .changes = kLines,
+     .prints_for_the_record = true},
     {.name = "Close",
      .menu_letter = 'O',
      .season = Season::YearEnd,
      .keys = {F6},
      .may_lack = {kTotals, kTransactions, kAdjustments, "VRKMS27D.DAT"},
-     .changes = "VRKVN27D.DAT"},
+     .changes = "VRKVN27D.DAT",
+     .prints_for_the_record = true},
     {.name = "Loader",
      .menu_letter = kLoader,
      .season = Season::January,
@@ -137,9 +144,9 @@ class Faults : public testing::TestWithParam<Writer> {
 
   bool loader() const { return writer.menu_letter == kLoader; }
 
-  std::unique_ptr<Station> start(const Books& on) const {
-    if (loader()) return std::make_unique<Station>(on, StationOptions{kLoad});
-    return std::make_unique<Station>(on, writer.menu_letter);
+  std::unique_ptr<Station> start(const Books& on, const Environment& environment = {}) const {
+    if (loader()) return std::make_unique<Station>(on, StationOptions{kLoad, environment});
+    return std::make_unique<Station>(on, writer.menu_letter, environment);
   }
 
   // Holds one of the files that the run changes, for as long as the lock lives.
@@ -238,7 +245,60 @@ TEST_P(Faults, ALostTerminalEndsTheRunAndLeavesTheBooksWhole) {
   expect_whole(books, *waiting);
 }
 
+TEST_P(Faults, AnEndingSignalWaitsForTheCommit) {
+  const Books::Contents after = finished();
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    const Books copy = books;
+    const auto station = start(
+        copy, {{"LD_PRELOAD", kSyncWatcher}, {"SIGNAL_AT_COMMIT", std::to_string(signal_number)}});
+    station->keys(writer.keys);
+    EXPECT_EQ(station->exit_status(), 128 + signal_number);
+    EXPECT_TRUE(copy.contents() == after);
+    if (writer.name == "Close") {
+      EXPECT_NE(copy.last_printout().line_with("END OF REPORT"), "");
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Faults, testing::ValuesIn(kWriters), testing::PrintToStringParamName());
+
+class PrintoutForTheRecord : public Faults {};
+
+// The closing report follows its commit; the others must be on disk before theirs begins.
+TEST_P(PrintoutForTheRecord, IsWhollyOnDiskInTime) {
+  for (const bool folder : {true, false}) {
+    const Books copy = books;
+    const auto station =
+        start(copy, {{"LD_PRELOAD", kSyncWatcher}, {"VORKEL_LPT1", folder ? "" : "paper"}});
+    station->keys(writer.keys);
+    ASSERT_TRUE(station->shows_menu());
+
+    Names printed = {"paper"};
+    if (folder) {
+      printed.clear();
+      for (const auto& file : std::filesystem::directory_iterator(copy.path() / "LPT1")) {
+        printed.push_back("LPT1/" + file.path().filename().string());
+      }
+    }
+    std::string syncs = "\n" + copy.file_bytes("syncs");
+    syncs = writer.name == "Close" ? syncs.substr(syncs.rfind(".DAT"))
+                                   : syncs.substr(0, syncs.find(".vorkel/"));
+    for (const std::string& file : printed) {
+      const std::string size = std::to_string(copy.file_bytes(file).size());
+      EXPECT_THAT(syncs, testing::HasSubstr("\n" + file + " " + size + "\n"));
+    }
+    EXPECT_THAT(syncs, testing::HasSubstr(folder ? "\nLPT1 0\n" : "\n. 0\n"));
+  }
+}
+
+std::vector<Writer> with_printout_for_the_record() {
+  std::vector<Writer> writers = kWriters;
+  std::erase_if(writers, [](const Writer& writer) { return !writer.prints_for_the_record; });
+  return writers;
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrintoutForTheRecord, testing::ValuesIn(with_printout_for_the_record()),
+                         testing::PrintToStringParamName());
 
 class FaultsAtEveryWrite : public Faults {
  protected:

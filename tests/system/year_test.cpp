@@ -22,7 +22,6 @@ const Money kCheckingAtYearEnd = 143'307.78_m - kAutomaticCheques;
 // The last amount on a printed line.
 Money amount_on(std::string line) {
   std::erase(line, ',');
-  std::ranges::replace(line, '_', ' ');
   line = trim_right(line);
   const std::optional<Money> amount = Money::parse(line.substr(line.rfind(' ') + 1));
   EXPECT_TRUE(amount) << "no amount on \"" << line << '"';

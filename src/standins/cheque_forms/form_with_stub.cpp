@@ -33,7 +33,7 @@ class FormWithStub {
  private:
   // With ten lines it still fits the page of 17 that the cheque has set.
   void print_stub() {
-    Report printer(console_, Report::Form::Short);
+    Report printer(console_, Report::Form::Short, kAsCheque);
     printer.set_prefix(PrintCtl::NormalPitch);
     printer.print(1, Line(6, "CHECK")
                          .put(12, check_.check_number.view())
