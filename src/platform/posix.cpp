@@ -51,9 +51,9 @@ FileStatus make_folder(const std::string& path) {
 
 FileStatus sync_folder(const std::string& path) {
   const Descriptor folder(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  // A folder that may be written to but not listed cannot be synced by itself.
-  if (!folder && errno == EACCES) return FileStatus::Ok;
-  return folder && ::fsync(folder.get()) == 0 ? FileStatus::Ok : status_of_errno(errno);
+  if (folder && ::fsync(folder.get()) == 0) return FileStatus::Ok;
+  // No more can be done for a folder that may not be listed, or on a disk that syncs no folders.
+  return errno == EACCES || errno == EINVAL ? FileStatus::Ok : status_of_errno(errno);
 }
 
 }  // namespace vorkel::platform
