@@ -48,6 +48,10 @@ void announce(Position at, std::string_view text) {
   platform::present();
 }
 
+std::string message::year_not_found(int year) {
+  return "YEAR " + edit("99", year) + "  FILE NOT FOUND";
+}
+
 Console::Console(const CommonBlock& block, Sound sound) : block_(block), sound_(sound) {}
 
 void Console::show_standard_screen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/common_block.h"
@@ -26,6 +27,8 @@ inline constexpr std::string_view kRequiredInfo = "ENTER REQUIRED INFO";
 inline constexpr std::string_view kRecordNotFound = "RECORD NOT FOUND";
 inline constexpr std::string_view kMonthInvalid = "MNTH LAST UPDATED INVALID";
 inline constexpr std::string_view kAmountTooLarge = "AMOUNT TOO LARGE";
+
+std::string year_not_found(int year);
 
 }  // namespace message
 

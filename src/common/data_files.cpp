@@ -19,6 +19,9 @@ FileId<ChartRec> chart_file() { return {"VRK1030D.DAT"}; }
 FileId<VendorRec> vendor_file() { return {"VRK1050D.DAT"}; }
 FileId<TemplateRec> template_file() { return {"VRK1060D.DAT"}; }
 FileId<ExaminerRec> examiner_file() { return {platform::examiner_path(), "KTW0300D.DAT"}; }
+FileId<ReconRec> recon_file() {
+  return {.path = "VRK5010D.DAT", .shown_name = "VRK5010D", .shared = true};
+}
 
 FileId<EnterpriseTbl> enterprise_file() { return {"VRK1040D.DAT"}; }
 FileId<DefaultChartRec> default_chart_file(int chart) {
@@ -53,6 +56,16 @@ CompanyRec read_company_rec(FileAlerts& alerts) {
   CompanyFile file(alerts);
   const Step step(alerts, {file.input()});
   return file.read();
+}
+
+bool year_is_kept(FileAlerts& alerts, const CompanyRec& company, int year) {
+  const auto present = [&](const auto& id) {
+    DataFile file(alerts, id);
+    const Step step(alerts, {file.input().or_missing()});
+    return file.present();
+  };
+  return year == company.working_year() || present(trans_file(year)) || present(trans_tbl(year)) ||
+         present(acct_mstr(year)) || present(vent_mstr(year));
 }
 
 ChartRec read_chart_rec(DataFile<ChartRec>& chart, AccountKey account,

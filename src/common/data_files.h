@@ -6,6 +6,7 @@
 #include "common/company_rec.h"
 #include "common/file_access.h"
 #include "common/master_recs.h"
+#include "common/recon_rec.h"
 #include "common/year_recs.h"
 
 namespace vorkel {
@@ -14,6 +15,7 @@ FileId<ChartRec> chart_file();
 FileId<VendorRec> vendor_file();
 FileId<TemplateRec> template_file();
 FileId<ExaminerRec> examiner_file();
+FileId<ReconRec> recon_file();
 
 // Sequential.
 FileId<EnterpriseTbl> enterprise_file();
@@ -51,6 +53,10 @@ class CompanyFile : public BasicFile {
 
 // Holds the company file only for the moment of the call.
 CompanyRec read_company_rec(FileAlerts& alerts);
+
+// False for a year of which the books have no file at all. The working year is always kept: a file
+// that it lacks has been lost.
+bool year_is_kept(FileAlerts& alerts, const CompanyRec& company, int year);
 
 // The account; if the chart lacks it, a record without a type that is named `missing_name`.
 ChartRec read_chart_rec(DataFile<ChartRec>& chart, AccountKey account,

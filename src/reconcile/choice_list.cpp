@@ -69,7 +69,7 @@ void ChoiceList::paint_line(int line, bool highlighted) {
 void ChoiceList::mark() {
   if (list_tbl_.empty()) return;
   const int line = current_line();
-  outstanding_.mark(list_tbl_[line]);
+  if (!outstanding_.mark(list_tbl_[line])) return console_.error_box("NUMBER ALREADY MARKED");
   show(place_of(line), item_mark(line, true));
   paint_at_rest(line, true);
   highlight_next_line();

@@ -1,20 +1,20 @@
 #include "reconcile/recon_file.h"
 
 namespace vorkel::reconcile {
+namespace {
 
-FileId<ReconRec> recon_file() {
-  return {.path = "VRK5010D.DAT", .shown_name = "VRK5010D", .shared = true};
+bool counts_in(ListType list, const ReconRec& item) {
+  return item.transfer() ? as_counted_in(list, item.recon_amount.value()).positive()
+                         : item.recon_type == trans_type_of(list);
 }
 
-Money outstanding_total(const std::vector<ReconRec>& items, ListType list) {
-  Money total;
-  for (const ReconRec& item : items) {
-    const Money amount = item.recon_amount.value();
-    if (item.recon_type == trans_type_of(list)) total += amount;
-    if (item.transfer() && as_counted_in(list, amount).positive()) total += amount.abs();
-  }
-  return total;
+// The key alone does not tell: a number may come again in another period or year.
+bool same_item(const std::optional<ReconRec>& stored, const ReconRec& item) {
+  return stored && stored->recon_year == item.recon_year &&
+         stored->recon_period == item.recon_period;
 }
+
+}  // namespace
 
 bool OutstandingItems::file_present() {
   const Step step(alerts_, {file_.input().or_missing()});
@@ -37,19 +37,34 @@ std::optional<std::vector<ReconRec>> OutstandingItems::read_from(ListType list) 
   return items;
 }
 
-bool OutstandingItems::contains(const ReconKey& key) {
+std::vector<ReconRec> OutstandingItems::counted_in(ListType list) {
+  std::vector<ReconRec> items = read_from(list).value_or(std::vector<ReconRec>());
+  std::erase_if(items, [&](const ReconRec& item) { return !counts_in(list, item); });
+  return items;
+}
+
+Money OutstandingItems::total(ListType list) {
+  Money total;
+  for (const ReconRec& item : counted_in(list)) {
+    const Money amount = item.recon_amount.value();
+    total += item.transfer() ? as_counted_in(list, amount) : amount;
+  }
+  return total;
+}
+
+bool OutstandingItems::contains(const ReconRec& item) {
   const Step step(alerts_, {file_.input()});
-  return file_.read(key).has_value();
+  return same_item(file_.read(item), item);
 }
 
-void OutstandingItems::mark(const ReconRec& item) {
+bool OutstandingItems::mark(const ReconRec& item) {
   const Step step(alerts_, {file_.update()});
-  (void)file_.try_write(item);
+  return file_.try_write(item) || same_item(file_.read(item), item);
 }
 
-void OutstandingItems::unmark(const ReconKey& key) {
+void OutstandingItems::unmark(const ReconRec& item) {
   const Step step(alerts_, {file_.update()});
-  file_.erase(key);
+  if (same_item(file_.read(item), item)) file_.erase(item);
 }
 
 }  // namespace vorkel::reconcile

@@ -1,5 +1,4 @@
-// The reconciliation file holds the outstanding items of every bank account and every year: what is
-// in the books and not yet on a bank statement.
+// A bank account's outstanding items, and how they count as deposits or as drafts.
 #pragma once
 
 #include <optional>
@@ -21,32 +20,6 @@ constexpr Money as_counted_in(ListType list, Money amount) {
   return list == ListType::Deposits ? amount : -amount;
 }
 
-// The lines of one transfer on one bank account share a key, so only one can be outstanding.
-struct ReconKey {
-  Packed<5> recon_account;
-  TransType recon_type = TransType::None;
-  Packed<4> recon_number;
-};
-
-// A deposit, a cheque or a transfer line. It is outstanding for as long as it is in the file.
-struct ReconRec : ReconKey {
-  Packed<4> recon_date;  // MMDDYY
-  Text<30> recon_name;
-  PackedMoney<6> recon_amount;  // a cheque is positive; a transfer line keeps its sign
-  Digits<2> recon_period;
-  Digits<2> recon_year;  // of the transaction file
-
-  using Key = ReconKey;
-
-  bool transfer() const { return recon_type == TransType::NonCash; }
-};
-static_assert(sizeof(ReconRec) == 54);
-
-FileId<ReconRec> recon_file();
-
-// What the items come to as deposits or as drafts.
-Money outstanding_total(const std::vector<ReconRec>& items, ListType list);
-
 // One bank account's view of the file. Several stations may reconcile at once: each call sees the
 // file as it then stands, and each change is on disk when the call returns.
 class OutstandingItems {
@@ -61,11 +34,16 @@ class OutstandingItems {
   // The account's items in key order, from the place of its first deposit or its first cheque on.
   // Nothing if the file ends before that place; an empty list if only later accounts follow.
   std::optional<std::vector<ReconRec>> read_from(ListType list);
+  // Those that make up the list's total, and that total.
+  std::vector<ReconRec> counted_in(ListType list);
+  Money total(ListType list);
 
-  bool contains(const ReconKey& key);
-  // Each does nothing if it has been done already, here or at another station.
-  void mark(const ReconRec& item);
-  void unmark(const ReconKey& key);
+  // A stored record belongs only to the item of its own year and period.
+  bool contains(const ReconRec& item);
+  // Each does nothing if it has been done already, here or at another station. A mark is refused
+  // while another item's record has its key.
+  [[nodiscard]] bool mark(const ReconRec& item);
+  void unmark(const ReconRec& item);
 
  private:
   FileAlerts& alerts_;

@@ -4,9 +4,16 @@
 #include "reconcile/choice_list.h"
 
 namespace vorkel::reconcile {
+namespace {
+
+// From -50 to 49, so that year 99 lies just before year 00.
+int years_after(int base, int year) { return (year - base + 150) % 100 - 50; }
+
+}  // namespace
 
 void set_start_defaults(ReconBlock& recon, const CompanyRec& company) {
-  recon.rb_start_year = company.working_year();
+  recon.rb_start_year =
+      company.year_just_closed() ? company.co_year.value() : company.working_year();
   recon.rb_start_month = company.last_posted_month();
   recon.rb_start_number = 0;
 }
@@ -32,7 +39,7 @@ bool Selection::run() {
   TransactionScan scan(console_, bank_, list_, scan_start());
   switch (scan.prospect()) {
     case TransactionScan::Prospect::NoFile:
-      console_.error_box("YEAR " + edit("99", recon_.rb_start_year.value()) + "  FILE NOT FOUND");
+      console_.error_box(message::year_not_found(recon_.rb_start_year.value()));
       return false;
     case TransactionScan::Prospect::NoTransaction:
       console_.error_box("NO TRANSACTION FOUND");
@@ -45,15 +52,16 @@ bool Selection::run() {
   return true;
 }
 
-// What is still outstanding from the last reconciliation is where this one goes on. False if the
-// operator has to say where.
+// The list starts with the earliest item that it counts, so that every one can be unmarked. False
+// if there is none, and the operator has to say where.
 bool Selection::start_at_stored_item() {
-  const auto stored = outstanding_.read_from(list_);
-  if (!stored) set_start_defaults(recon_, company_);
-  if (!stored || stored->empty()) return false;
+  const std::vector<ReconRec> stored = outstanding_.counted_in(list_);
+  if (stored.empty()) return false;
 
-  const ReconRec& first = stored->front();
-  if (first.recon_type != trans_type_of(list_) && !first.transfer()) return false;
+  const ReconRec first = std::ranges::min(stored, {}, [&](const ReconRec& item) {
+    return std::pair(years_after(company_.working_year(), item.recon_year.value()),
+                     item.recon_period.value());
+  });
   recon_.rb_start_year = first.recon_year;
   recon_.rb_start_month = company_.calendar_month(first.recon_period.value());
   recon_.rb_start_number = first.recon_number.value();
@@ -62,6 +70,7 @@ bool Selection::start_at_stored_item() {
 
 // F5 or Esc counts in the month and in the number. False for Esc.
 bool Selection::accept_start() {
+  set_start_defaults(recon_, company_);
   draw_window({6, 6, 5, 32, kWindowColour, "[ TRANSACTION START ]"});
   show({7, 13}, edit("Begining Year: [99]", recon_.rb_start_year.value()));
   show({8, 14}, edit("Begining Mth: [99]", recon_.rb_start_month.value()));
@@ -88,8 +97,7 @@ ScanStart Selection::scan_start() const {
 // The total is of all that the file holds, also from earlier runs and from other stations.
 void Selection::take_total() {
   clear_totals();
-  const auto items = outstanding_.read_from(list_).value_or(std::vector<ReconRec>());
-  if (!list_total().set(outstanding_total(items, list_))) {
+  if (!list_total().set(outstanding_.total(list_))) {
     return console_.error_box(message::kAmountTooLarge);
   }
   (list_ == ListType::Deposits ? recon_.rb_plus_deposits : recon_.rb_less_drafts) = list_total();

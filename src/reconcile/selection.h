@@ -9,7 +9,8 @@ namespace vorkel::reconcile {
 // The colour of the reconciliation window and of the start window.
 inline constexpr int kWindowColour = 26;
 
-// Offers the list from the month last posted, in the working year.
+// Offers the list from the month last posted, in its own year. New books have only the working
+// year.
 void set_start_defaults(ReconBlock& recon, const CompanyRec& company);
 
 // One choice of a bank account's outstanding deposits or drafts: finds where the list starts, lets

@@ -84,8 +84,8 @@ TEST_F(ReconcileSelection, MarksAcrossPagesAndYearsUntilTheDifferenceIsZero) {
   ASSERT_TRUE(close_list(station));
   EXPECT_TRUE(figure(station, 15, "990.50"));
 
-  // The stored transfer says where the drafts start: in March.
-  station.keys({Key::Enter, Key::F5});
+  // The stored transfer is a deposit, so it does not say where the drafts start.
+  station.keys({Key::Enter, Key::F5, Key::Enter, "3", Key::F5});
   ASSERT_TRUE(station.shows(5, 14, "CK 001234 03/15/27 ACME FEED                          125.50"));
   EXPECT_TRUE(station.shows(6, 14, "CK 001235 03/15/27 VOIDED TRANSACTION                   0.00"));
   ASSERT_TRUE(close_list(station));
@@ -120,23 +120,84 @@ TEST_F(ReconcileSelection, MarksAcrossPagesAndYearsUntilTheDifferenceIsZero) {
             columns({{31, "Difference"}, {76, ".00"}}));
 }
 
-TEST_F(ReconcileSelection, StartsAtThePeriodOfTheFirstStoredItemOfItsKind) {
-  books.change_company([](CompanyRec& company) { company.co_fye_month = 6; });
-  books.add({entry(Cheque, 10, 1_m, 2), entry(Cheque, 11, 1_m, 3), entry(Cheque, 12, 1_m, 3)});
-  books.put(recon_file(), {item(Cheque, 12, 1_m, 3)});
-  Station station(books, kMenuLetter);
-  station.keys(kSelectDrafts);
-  ASSERT_TRUE(station.shows(5, 14, "CK 000011"));
-  EXPECT_TRUE(station.shows(6, 14, "CO 000012"));
-  ASSERT_TRUE(close_list(station));
+TEST_F(ReconcileSelection, StartsAtTheEarliestItemThatCountsInTheList) {
+  books.change_company([](CompanyRec& company) {
+    company.co_year = 99;
+    company.co_fye_month = 6;
+  });
+  const std::pair<int, int> kPlaces[] = {{99, 11}, {99, 12}, {0, 1}, {0, 2}};
+  for (const auto& [year, period] : kPlaces) {
+    books.add({entry(Deposit, period, 1_m, period), entry(Cheque, period, 1_m, period)}, year);
+  }
+  books.put(acct_mstr(0), {});
+  const auto of_99 = [](ReconRec rec) {
+    rec.recon_year = 99;
+    return rec;
+  };
+  const auto of_00 = [](ReconRec rec) {
+    rec.recon_year = 0;
+    return rec;
+  };
+  const std::string asks = "Begining Mth: [07]";
+  const struct {
+    std::vector<ReconRec> stored;
+    std::string deposits_start, drafts_start;
+  } kCases[] = {
+      {{of_00(item(Cheque, 1010, 1_m, 1)), of_00(item(Cheque, 501, 1_m, 2))}, asks, "CK 000001"},
+      {{of_00(item(Deposit, 5, 1_m, 1)), of_99(item(Deposit, 6, 1_m, 12))}, "DP 000012", asks},
+      {{of_00(item(Cheque, 5, 1_m, 2)), of_99(item(NonCash, 6, 1_m, 11))},
+       "DP 000011",
+       "CK 000002"},
+      {{of_00(item(Cheque, 5, 1_m, 2)), of_99(item(NonCash, 6, -1_m, 12))}, asks, "CK 000012"},
+      {{of_99(item(NonCash, 6, 1_m, 12))}, "DP 000012", asks}};
+  for (const auto& [stored, deposits_start, drafts_start] : kCases) {
+    const Books copy = books;
+    copy.put(recon_file(), stored);
+    Station station(copy, kMenuLetter);
+    for (const auto& [select, start] :
+         {std::pair(kSelectDeposits, deposits_start), {kSelectDrafts, drafts_start}}) {
+      station.keys(select);
+      ASSERT_TRUE(station.shows(start == asks ? 8 : 5, 14, start));
+      if (start == asks) station.press(Key::Enter);
+      ASSERT_TRUE(close_list(station));
+    }
+  }
+}
 
-  // No deposit is stored, so the operator is asked, and offered the last start.
-  station.keys({Key::Up, "77", Key::F5});
-  ASSERT_TRUE(station.shows(8, 14, "Begining Mth: [09]"));
-  EXPECT_TRUE(station.shows(9, 29, "0000012"));
+TEST_F(ReconcileSelection, OffersTheLastPostedMonthInItsOwnYearJustAfterAClose) {
+  books.change_company([](CompanyRec& company) { company.co_last_month = 12; });
+  books.add(entry(Cheque, 7, 1_m, 12), 25);
+  Station station(books, kMenuLetter);
+  station.keys({Key::F10, "77", Key::F5});
+  ASSERT_TRUE(station.shows(7, 13, "Begining Year: [25]"));
   station.press(Key::Enter);
   ASSERT_TRUE(close_list(station));
-  EXPECT_TRUE(figure(station, 15, "76.00"));
+  EXPECT_TRUE(figure(station, 15, "-77.00"));
+  open_list(station, {Key::F5});
+  EXPECT_TRUE(station.shows(5, 14, "CK 000007 12/15/25"));
+}
+
+TEST_F(ReconcileSelection, AMarkBelongsOnlyToTheItemOfItsOwnYearAndPeriod) {
+  books.add({entry(Cheque, 7, 10_m), entry(Cheque, 7, 20_m, 2)});
+  books.add(entry(Cheque, 7, 40_m), 27);
+  books.put(recon_file(), {item(Cheque, 7, 10_m)});
+  Station station(books, kMenuLetter);
+  station.keys(kSelectDrafts);
+  ASSERT_TRUE(station.shows(5, 14, "CO 000007 01/15/26"));
+  station.press(Key::Enter);  // its own mark again is no error
+  for (const int row : {6, 7}) {
+    station.press(Key::Enter);
+    ASSERT_TRUE(station.shows_error("NUMBER ALREADY MARKED"));
+    EXPECT_TRUE(station.shows(row, 14, "CK 000007"));
+    station.keys({Key::Enter, Key::F6});
+    ASSERT_TRUE(station.shows(row, 14, "C  000007"));
+    EXPECT_TRUE(line_colour(station, row, kPlain));
+  }
+  EXPECT_THAT(outstanding_numbers(), ElementsAre(7));
+
+  station.keys({Key::F6, Key::Down, Key::Enter});
+  ASSERT_TRUE(close_list(station));
+  EXPECT_TRUE(figure(station, 15, "-40.00"));
 }
 
 TEST_F(ReconcileSelection, TheEmptyListMarksNothing) {

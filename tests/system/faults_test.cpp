@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include "platform/station_lock.h"
-#include "reconcile/recon_file.h"
 #include "support/station.h"
 
 namespace vorkel {
@@ -132,7 +131,7 @@ class Faults : public testing::TestWithParam<Writer> {
     payee.vend_auto_amount = stored(250_m);
     payee.vend_auto_flag = true;
     books.put(vendor_file(), {payee});
-    books.put(FileId<reconcile::ReconRec>{kOutstanding}, {});
+    books.put(recon_file(), {});
     books.write_file("in.csv",
                      "type,number,date,account,amount\n"
                      "CK,8,2026-01-09,05100,1\nCK,8,2026-01-09,05100,2\n");
