@@ -318,6 +318,25 @@ TEST_F(Loader, ReplacingTakesBackAllThatTheOldTransactionDid) {
   EXPECT_EQ(books.totals({1050}).mstr_last_check.value(), 13);
 }
 
+TEST_F(Loader, WhatIsMarkedAsOutstandingIsNotReplaced) {
+  ASSERT_TRUE(says(load(books, "transactions", kMarch), "7 added"));
+  const auto mark = [](int bank, TransType type, int number, int year) {
+    return ReconRec{{bank * 1000, type, number}, 0, "", {}, 3, year};
+  };
+  books.put(recon_file(),
+            {mark(1050, TransType::Cheque, 12, 26), mark(1080, TransType::NonCash, 41, 26),
+             mark(1050, TransType::Cheque, 11, 25)});
+  expect_refused(books, "transactions", kRows + "CK,12,2026-04-01,01050,,05320,,,20,\n",
+                 "2: CK 12 is marked as outstanding; unmark it first", true);
+  expect_refused(books, "transactions", kRows + "NC,41,2026-03-07,,,,,,,Y\n",
+                 "2: NC 41 is marked as outstanding", true);
+
+  // Those of the same numbers at another bank and in another year are not marked.
+  const std::string others =
+      kRows + "CK,12,2026-03-06,01080,,05320,,,8,\nCK,11,2026-03-03,01050,,05320,,,9,\n";
+  EXPECT_TRUE(says(load(books, "transactions", others, true), "0 added, 2 replaced"));
+}
+
 TEST_F(Loader, APostedMonthIsClosedEvenToALoadThatWaitedForThePosting) {
   ASSERT_TRUE(says(load(books, "transactions", kMarch), "7 added"));
   books.write_file("in.csv", kRows + "CK,20,2026-03-31,,,5320,,,1,\n");

@@ -1,6 +1,8 @@
 // Loads deposits, cheques and non-cash transactions, and keeps in step what the programs keep in
 // step when they record one.
 
+#include <set>
+
 #include "standins/loader/held_books.h"
 #include "standins/loader/loads.h"
 #include "standins/loader/transaction_reader.h"
@@ -53,8 +55,11 @@ class TransactionsLoad {
     directory_.enterprises = read_whole_file(alerts_, enterprise_file());
     books_.hold({transactions_.update(), lines_.update(), totals_.update(), chart_.input(),
                  payees_.input(), examiners_.input().or_missing(),
-                 adjustments_.input().or_missing()});
+                 adjustments_.input().or_missing(), outstanding_.input().or_missing()});
     fill_directory();
+    for_each_record(outstanding_, [&](const ReconRec& item) {
+      if (item.recon_year == books_.year()) marked_.emplace(bytes_of(item.transaction()));
+    });
     if (request.replace) loaded_.emplace(alerts_, "VRKTMP9D.DAT");
   }
 
@@ -103,6 +108,10 @@ class TransactionsLoad {
     if (!replacing()) transaction.refuse("is already there; --replace replaces it");
     if (old->trans_period.value() <= directory_.company.posted_periods()) {
       transaction.refuse("is already posted and cannot be replaced");
+    }
+    // The mark is a copy of the item, and would go on counting as it was.
+    if (marked_.contains(std::string(bytes_of(old->key())))) {
+      transaction.refuse("is marked as outstanding; unmark it first");
     }
     remove({transaction.place, *old, lines_that_count(*old)});
     return true;
@@ -186,6 +195,8 @@ class TransactionsLoad {
   DataFile<VendorRec> payees_{alerts_, vendor_file()};
   DataFile<ExaminerRec> examiners_{alerts_, examiner_file()};
   DataFile<TransRec> adjustments_{alerts_, year_end_trans_file(books_.year())};
+  DataFile<ReconRec> outstanding_{alerts_, recon_file()};
+  std::set<std::string> marked_;              // the keys of the transactions that are outstanding
   std::optional<WorkFile<Identity>> loaded_;  // only when replacing
   Directory directory_;
   std::map<AccountKey, BankChange> banks_;
