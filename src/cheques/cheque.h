@@ -43,6 +43,13 @@ struct Cheque {
   CheckWorkRec work;
   CheckLineTbl lines;
 
+  int number() const { return work.image.trans_number.value(); }
+  // On the paper and in the books alike.
+  void set_number(int number) {
+    work.check.check_number = number;
+    work.image.trans_number = number;
+  }
+
   Money amount() const { return work.check.check_amount.value(); }
   bool has_lines() const { return std::ranges::any_of(lines, &CheckLine::used); }
   bool balanced() const { return !has_lines() || lines_total(lines) == amount(); }

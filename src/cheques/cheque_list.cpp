@@ -11,8 +11,8 @@
 namespace vorkel::cheques {
 namespace {
 
-constexpr Window kListWindow = {4, 16, 17, 48, 26, "[ AUTOMATIC CHECKS ]"};
-constexpr int kLineWidth = 44;
+constexpr Window kListWindow = {4, 16, 17, 56, 26, "[ AUTOMATIC CHECKS ]"};
+constexpr int kLineWidth = 52;
 
 constexpr KeySlots kListKeys = {
     key_label::kHelp,     key_label::kPageUp, key_label::kPageDown, key_label::kDelete, "", "", "",
@@ -20,8 +20,9 @@ constexpr KeySlots kListKeys = {
 
 constexpr Position line_start(int line) { return {5 + line, 18}; }
 
-void show_line(int line, std::string_view payee, Money amount) {
-  show(line_start(line), padded(payee, 30) + edit(kDollarPicture, amount));
+void show_line(int line, std::string_view payee, Money amount, std::string_view number = "") {
+  show(line_start(line),
+       padded(payee, 30) + edit(kDollarPicture, amount) + " " + padded(number, 7));
 }
 
 class ChequeList final : private PagedList {
@@ -73,8 +74,17 @@ class ChequeList final : private PagedList {
 
   void delete_listed_check() {
     if (desk_.console.ask_to_confirm_delete() != Key::F6) return;
-    if (current() < count()) cheques_.erase(cheques_.begin() + current());
+    if (current() < count()) drop(current());
     start_again();
+  }
+
+  // The forms are pre-numbered and used in order, so each later cheque moves up by one.
+  void drop(int index) {
+    const int freed = cheques_[index].number();
+    cheques_.erase(cheques_.begin() + index);
+    for (Cheque& cheque : cheques_) {
+      if (cheque.number() > freed) cheque.set_number(cheque.number() - 1);
+    }
   }
 
   void print() {
@@ -93,7 +103,9 @@ class ChequeList final : private PagedList {
     page_end_ = std::min(page_start_ + kPageLines, count());
     draw_window(kListWindow);
     for (int n = page_start_; n < page_end_; ++n) {
-      show_line(n - page_start_, cheques_[n].work.check.check_payee, cheques_[n].amount());
+      const CheckRec& check = cheques_[n].work.check;
+      show_line(n - page_start_, check.check_payee, cheques_[n].amount(),
+                check.check_number.view());
     }
     if (page_start_ == page_end_) show_line(0, "NO AUTO CHECKS REMAINING", Money());
     desk_.console.show_key_line(kListKeys);

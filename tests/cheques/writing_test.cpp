@@ -133,7 +133,22 @@ TEST_F(ChequeWriting, TheListPagesAndDeletes) {
   station.press(F6);
   EXPECT_TRUE(station.shows(7, 18, "Payee 4 "));
   print_all(station);
-  expect_bank(289_m, 130);  // 250.00, and 2 to 30 without the 3
+  expect_bank(289_m, 129);  // 250.00, and 2 to 30 without the 3
+}
+
+// The list goes by the last seven digits of the payee numbers, and the forms by the whole numbers.
+TEST_F(ChequeWriting, ADroppedChequeLeavesItsFormToTheNext) {
+  books.put(vendor_file(), {auto_payee(3, "Birch Oil", 3_m), auto_payee(10'000'002, "Cedar", 2_m)});
+  Station station(books, 'A');
+  station.type("5001");
+  open_list(station);
+  station.keys({F6, F6});
+  EXPECT_TRUE(station.shows(5, 18, columns({{1, "Cedar"}, {40, "$2.00 0005002"}})));
+  EXPECT_TRUE(station.shows(6, 18, columns({{1, "Birch Oil"}, {40, "$3.00 0005001"}})));
+  print_all(station);
+  EXPECT_THAT(recorded(), ElementsAre("5001 5530 0 [EXAMINATION FEES] 0.00 3.00",
+                                      "5002 5530 0 [EXAMINATION FEES] 0.00 2.00"));
+  EXPECT_THAT(books.last_printout().line_with("CHECK 0005002"), testing::HasSubstr("Cedar"));
 }
 
 TEST_F(ChequeWriting, DeletingTheLastChequeEndsTheRun) {
@@ -156,8 +171,9 @@ TEST_F(ChequeWriting, AUsedNumberIsMarkedAndNothingIsPrinted) {
   EXPECT_TRUE(station.shows(7, 18, "Payee 18 "));
   EXPECT_TRUE(station.attribute_at(7, 18, kMarked));
 
-  // Another station takes a number while the question is open.
-  station.keys({F6, F6, F7});
+  // With three cheques fewer the run ends before that number. Another station takes one of the
+  // others while the question is open.
+  station.keys({F6, F6, F6, F6, F6, F6, F7});
   ASSERT_TRUE(station.shows(9, 26, "PROMPT AFTER EVERY CHECK?"));
   books.add({.number = 102, .items = {{{5100}, 1_m}}});
   station.press(Enter);
