@@ -103,21 +103,22 @@ class ChequeEditing {
       detail_window(in_hand_);
       return Move::Stay;
     }
+    const bool changed = code != check_.check_purpose_code;
+    if (key == Key::F9 && changed) return look_up_purpose(code) ? in_hand_.save() : Move::Stay;
     const Move move = edit_key_action(key);
     in_hand_.set_lookup_request(key);
-    if (move == Move::Next && (desk_.list_wanted() || code != check_.check_purpose_code)) {
-      look_up_purpose(code);
-    }
+    if (move == Move::Next && (desk_.list_wanted() || changed)) look_up_purpose(code);
     return move;
   }
 
-  void look_up_purpose(const Text<6>& code) {
+  // False if nothing was chosen.
+  bool look_up_purpose(const Text<6>& code) {
     if (in_hand_.lines[0].used()) desk_.error_box("CHECK DETAIL EXISTS");
     const ChartKey key = in_hand_.looked_up_purpose();
-    if (const auto chosen = desk_.look_up({key, code, check_.check_purpose_name})) {
-      in_hand_.set_purpose(*chosen);
-    }
+    const auto chosen = desk_.look_up({key, code, check_.check_purpose_name});
+    if (chosen) in_hand_.set_purpose(*chosen);
     show_purpose_box();
+    return chosen.has_value();
   }
 
   Move enter_description() {

@@ -73,15 +73,19 @@ class DetailWindow {
 
   Move enter_field() {
     if (field_ == kCode) return enter_code();
-    Key key = field_ == kDescription ? enter_description()
-              : field_ == kQuantity  ? enter_quantity()
-                                     : enter_amount();
-    return detail_key_action(key);
+    const Key key = field_ == kDescription ? enter_description()
+                    : field_ == kQuantity  ? enter_quantity()
+                                           : enter_amount();
+    return detail_key_action(confirmed(key));
   }
 
   Move enter_code() {
     desk_.console.show_key_line(kLineCodeKeys);
-    auto [code, key] = in_hand_.accept_code(at(6), line().line_acct_code);
+    const auto [code, ending_key] = in_hand_.accept_code(at(6), line().line_acct_code);
+    const Key key = confirmed(ending_key);
+    if (key == Key::F9 && code != line().line_acct_code) {
+      return validate_code(code) ? in_hand_.save() : Move::Stay;
+    }
     const Move move = detail_key_action(key);
     in_hand_.set_lookup_request(key);
     if (move == Move::Next) validate_code(code);
@@ -106,7 +110,8 @@ class DetailWindow {
     return key;
   }
 
-  void validate_code(const Text<6>& code) {
+  // False if a look-up has chosen nothing.
+  bool validate_code(const Text<6>& code) {
     if (!desk_.list_wanted() && code.blank()) {
       set_account(ChartRec());
       show(at(6), code);
@@ -115,7 +120,9 @@ class DetailWindow {
       const auto chosen = desk_.look_up({ChartKey::of(account), code, line().line_description});
       if (chosen) set_account(*chosen);
       show_line(index_);
+      return chosen.has_value();
     }
+    return true;
   }
 
   void set_account(const ChartRec& account) {
@@ -125,11 +132,13 @@ class DetailWindow {
   }
 
   // After F6, the key that answers the question takes the place of `key`.
-  Move detail_key_action(Key& key) {
-    if (key == Key::F6) {
-      key = desk_.console.ask_to_confirm_delete();
-      if (key == Key::F1 || key == Key::F2) return Move::Next;
-    }
+  Key confirmed(Key key) {
+    if (key != Key::F6) return key;
+    const Key answer = desk_.console.ask_to_confirm_delete();
+    return answer == Key::F1 || answer == Key::F2 ? Key::Enter : answer;
+  }
+
+  Move detail_key_action(Key key) {
     switch (key) {
       case Key::F6: delete_line(); return Move::Stay;
       case Key::F9: return in_hand_.save();

@@ -88,8 +88,8 @@ LineWindow::Action LineWindow::enter_number(auto& number, std::string_view shown
 
 LineWindow::Action LineWindow::enter_field() {
   switch (field_) {
-    case Field::Code: return enter_account_code();
-    case Field::Enterprise: return enter_enterprise_code();
+    case Field::Code: return enter_code(current().adj_acct_code);
+    case Field::Enterprise: return enter_code(current().adj_ent_code);
     case Field::Qty: return enter_number(current().adj_quantity, kQuantityAsEntered);
     case Field::Amount: return enter_number(current().adj_amount, kAmountPicture);
     case Field::Description: break;
@@ -97,40 +97,42 @@ LineWindow::Action LineWindow::enter_field() {
   return map_line_key(accept(position_of(field_), current().adj_description));
 }
 
-// A typed code counts only once a look-up has found its account. Otherwise the line's own code
-// comes back, so that the screen never names one account while the line holds another.
-LineWindow::Action LineWindow::enter_account_code() {
-  AdjLine& line = current();
-  Text<6> code = line.adj_acct_code;
-  const Action action = map_line_key(accept(position_of(field_), code));
-  if (action == Action::Onward) {
-    if (code.blank() && !look_up_requested()) {
-      line.adj_acct_code = "";
-      line.adj_description = "";
-      line.adj_account = {};
-      show(position_of(Field::Description), line.adj_description);
-    } else if (code != line.adj_acct_code || look_up_requested()) {
-      choose_account(code);
-    }
+// A typed code counts only once a look-up has found its account or enterprise. Otherwise the line's
+// own code comes back, so that the screen never names one while the line holds another, and F9 does
+// not save.
+LineWindow::Action LineWindow::enter_code(const Text<6>& held) {
+  Text<6> code = held;
+  Action action = map_line_key(accept(position_of(field_), code));
+  if (action == Action::Onward || (action == Action::Save && code != held)) {
+    const bool taken = field_ == Field::Code ? take_account_code(code) : take_enterprise_code(code);
+    if (action == Action::Save && !taken) action = Action::Stay;
   }
-  show(position_of(field_), line.adj_acct_code);
+  show(position_of(field_), held);
   return action;
 }
 
-LineWindow::Action LineWindow::enter_enterprise_code() {
+bool LineWindow::take_account_code(const Text<6>& code) {
   AdjLine& line = current();
-  Text<6> code = line.adj_ent_code;
-  const Action action = map_line_key(accept(position_of(field_), code));
-  if (action == Action::Onward) {
-    if (code.blank() && !look_up_requested()) {
-      line.adj_ent_code = "";
-      line.adj_enterprise = kNoEnterprise;
-    } else if (code != line.adj_ent_code || look_up_requested()) {
-      choose_enterprise();
-    }
+  if (code.blank() && !look_up_requested()) {
+    line.adj_acct_code = "";
+    line.adj_description = "";
+    line.adj_account = {};
+    show(position_of(Field::Description), line.adj_description);
+  } else if (code != line.adj_acct_code || look_up_requested()) {
+    return choose_account(code);
   }
-  show(position_of(field_), line.adj_ent_code);
-  return action;
+  return true;
+}
+
+bool LineWindow::take_enterprise_code(const Text<6>& code) {
+  AdjLine& line = current();
+  if (code.blank() && !look_up_requested()) {
+    line.adj_ent_code = "";
+    line.adj_enterprise = kNoEnterprise;
+  } else if (code != line.adj_ent_code || look_up_requested()) {
+    return choose_enterprise();
+  }
+  return true;
 }
 
 LineWindow::Action LineWindow::map_line_key(Key key) {
@@ -159,7 +161,7 @@ LineWindow::Action LineWindow::map_line_key(Key key) {
 }
 
 // When nothing is chosen, the line stays as it is.
-void LineWindow::choose_account(const Text<6>& code) {
+bool LineWindow::choose_account(const Text<6>& code) {
   AdjLine& line = current();
   ChartRec given = last_chosen_;
   given.chart_account = line.adj_account.account;
@@ -167,7 +169,8 @@ void LineWindow::choose_account(const Text<6>& code) {
   given.chart_code = code;
   given.chart_name = line.adj_description;
   block_.call_mode = std::exchange(request_, CallMode::None);
-  if (const auto chosen = lookup_account(console_, block_, company_, given)) {
+  const auto chosen = lookup_account(console_, block_, company_, given);
+  if (chosen) {
     last_chosen_ = *chosen;
     line.adj_acct_code = chosen->chart_code;
     line.adj_account = chosen->account();
@@ -175,15 +178,17 @@ void LineWindow::choose_account(const Text<6>& code) {
     line.adj_description = chosen->chart_name;
   }
   display_adj_line(line_);
+  return chosen.has_value();
 }
 
 // The look-up is not told what was typed. When nothing is chosen, the line has no enterprise.
-void LineWindow::choose_enterprise() {
+bool LineWindow::choose_enterprise() {
   block_.call_mode = std::exchange(request_, CallMode::None);
   const EnterpriseRec chosen = lookup_enterprise(console_, block_, {}).value_or(EnterpriseRec());
   current().adj_ent_code = chosen.ent_code;
   current().adj_enterprise = chosen.ent_number.value();
   display_adj_line(line_);
+  return chosen.ent_number != 0;
 }
 
 void LineWindow::move_onward() {

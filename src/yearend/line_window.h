@@ -38,14 +38,17 @@ class LineWindow {
   void show_key_line();
 
   Action enter_field();
-  Action enter_account_code();
-  Action enter_enterprise_code();
+  // `held` is the current line's own field, which a look-up may change.
+  Action enter_code(const Text<6>& held);
   Action enter_number(auto& number, std::string_view shown_picture);
   Action map_line_key(Key key);
 
   bool look_up_requested() const { return request_ != CallMode::None; }
-  void choose_account(const Text<6>& code);
-  void choose_enterprise();
+  // Each is false if a look-up has chosen nothing.
+  bool take_account_code(const Text<6>& code);
+  bool take_enterprise_code(const Text<6>& code);
+  bool choose_account(const Text<6>& code);
+  bool choose_enterprise();
 
   void move_onward();
   void move_back();

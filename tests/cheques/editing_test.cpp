@@ -83,13 +83,41 @@ TEST_F(ChequeEditing, ACodeThatWasNotLookedUpGivesWayToTheEarlierOne) {
   station.keys({Up, F4, "5200", F10});
   EXPECT_TRUE(station.cursor_at(20, 62));
   EXPECT_TRUE(station.shows(11, 5, "[      ]"));
-  station.keys({Esc, "X", F9});
+  station.keys({Esc, "X", Up, F9});
   EXPECT_TRUE(station.shows_error("NO PURPOSE ACCT DEFINED"));
   EXPECT_TRUE(station.shows(16, 55, "[5100  ]"));
   station.press(Enter);
   print_all(station);
   EXPECT_THAT(recorded(), ElementsAre("101 5100 0 [Hay] 0.00 90.00"));
   EXPECT_EQ(books.all(template_file()).at(0).tmpl_detail.line_amount.value(), 80_m);
+}
+
+TEST_F(ChequeEditing, F9OnAChangedCodeSavesOnlyWithTheAccountThatIsChosen) {
+  const struct {
+    std::vector<CheckLine> lines;
+    Station::Keys to_code, to_list;
+    std::string record;
+  } kCases[] = {{{line_of(5100, 80_m)}, {Enter, Enter}, {}, "101 5200 0 [] 0.00 80.00"},
+                {{line_of(5100, 80_m), line_of(5100, 1_m)},
+                 {Enter, Enter, F4},
+                 {Esc, Esc},
+                 "102/01 5200 0 [Fuel and oil for t] 0.00 80.00"}};
+  for (const auto& [lines, to_code, to_list, record] : kCases) {
+    set_template(1, lines);
+    Station station(books, 'A');
+    open_cheque(station);
+    station.keys(to_code);
+    station.keys({"NONE", F9});
+    ASSERT_TRUE(station.shows("[ ACCOUNTS ]"));
+    station.press(Esc);
+    ASSERT_TRUE(station.no_longer_shows("[ ACCOUNTS ]"));
+    station.keys({"5200", F9});
+    dismiss(station, "CHECK TEMPLATE SAVED");
+    station.keys(to_list);
+    print_all(station);
+    EXPECT_THAT(recorded(), testing::Contains(record));
+    EXPECT_EQ(books.all(template_file()).at(0).tmpl_detail.line_account, 5200000);
+  }
 }
 
 TEST_F(ChequeEditing, EscKeepsTheLinesButNotTheRestAndFaultyChequesDoNotPrint) {

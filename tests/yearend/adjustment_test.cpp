@@ -267,6 +267,28 @@ TEST_F(AdjustmentEntry, ALineKeepsItsAccountUnlessAnotherIsChosen) {
                           SavedLine{11, 2100000, 0, "Operating Loan", 0_m, -100_m}));
 }
 
+TEST_F(AdjustmentEntry, F9OnAChangedCodeSavesOnlyWithWhatIsChosen) {
+  Station station(books, 'M');
+  const std::tuple<Station::Keys, std::string, Station::Keys> kCases[] = {
+      {{Key::F2}, "[ ACCOUNTS ]", {"FEED", Key::F9}},
+      {{Key::F2, kEnter}, "[ ENTERPRISES ]", {"HOGS", Key::F9, kEnter}}};
+  for (const auto& [to_code, look_up, choice] : kCases) {
+    station.keys(transfer("BANK", "SEED", "5"));
+    station.keys(to_code);
+    station.keys({"NONE", Key::F9});
+    ASSERT_TRUE(station.shows(look_up));
+    station.press(Key::Esc);
+    ASSERT_TRUE(station.no_longer_shows(look_up));
+    station.keys(choice);
+    ASSERT_TRUE(station.shows("TRANSACTIONS ARE SAVED"));
+    station.press(kEnter);
+  }
+  const SavedLine from_bank{10, 1050002, 0, "Checking", 0_m, -5_m};
+  EXPECT_THAT(saved_lines(),
+              ElementsAre(from_bank, SavedLine{20, 5100000, 0, "Feed Purchased for", 0_m, 5_m},
+                          from_bank, SavedLine{20, 5200000, 7, "Seed", 0_m, 5_m}));
+}
+
 TEST_F(AdjustmentEntry, IsOpenOnlyBeforeACloseOrInNewBooks) {
   const std::tuple<int, YearEndFlag, std::string> kCases[] = {
       {11, YearEndFlag::No, kMonthWarning},
