@@ -26,10 +26,6 @@ Section section_of(int account) {
 
 Section section_of(const BudgetWorkRec& row) { return section_of(row.mstr_account.value()); }
 
-bool has_budget(const BudgetWorkRec& row) {
-  return std::ranges::any_of(row.bw_budget, [](const auto& each) { return !each.value().zero(); });
-}
-
 }  // namespace
 
 std::string_view section_caption(int account, const CompanyRec& company) {
@@ -58,6 +54,7 @@ BudgetWork::BudgetWork(FileAlerts& alerts, int year, int enterprise)
     for (int period = 1; period <= kPeriods; ++period) {
       row.bw_budget[period - 1] = stored.mstr_period[period].mstr_budget;
     }
+    as_opened_[row.account()] = row.bw_budget;
     (void)work_.try_write(row);
   }
 }
@@ -88,18 +85,20 @@ std::vector<BudgetWorkRec> BudgetWork::read_page(size_t rows) {
   return page;
 }
 
-// The totals are read afresh, since a month may have been posted while the operator typed.
+// The totals are read afresh, since another station may have posted a month or saved budgets of its
+// own while the operator typed.
 void BudgetWork::save() {
   Step step(alerts_, {totals_.update()});
   work_.rewind();
   while (const auto row = work_.read_next()) {
-    const std::optional<AcctMstrRec> stored = totals_.read(*row);
-    if (!stored && !has_budget(*row)) continue;
-    AcctMstrRec rec = stored.value_or(AcctMstrRec{*row});
+    const Budgets& before = as_opened_[row->account()];
     for (int period = 1; period <= kPeriods; ++period) {
-      rec.mstr_period[period].mstr_budget = row->bw_budget[period - 1];
+      const PackedMoney<6>& budget = row->bw_budget[period - 1];
+      if (budget.value() == before[period - 1].value()) continue;
+      AcctMstrRec rec = totals_.read_or_new(*row);
+      rec.mstr_period[period].mstr_budget = budget;
+      totals_.put(rec);
     }
-    totals_.put(rec);
   }
   step.commit();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -9,10 +10,12 @@
 
 namespace vorkel::budget {
 
+using Budgets = std::array<PackedMoney<6>, kPeriods>;  // period 1 comes first
+
 // One account. Its key is that of its totals.
 struct BudgetWorkRec : MstrKey {
   Text<30> bw_name;
-  std::array<PackedMoney<6>, kPeriods> bw_budget;  // period 1 comes first
+  Budgets bw_budget;
 
   using Key = MstrKey;
 };
@@ -35,7 +38,8 @@ class BudgetWork {
   // With budgets of zero. An account that is here already stays as it is.
   void add(const ChartRec& account);
 
-  // Copies the budgets into the account totals, all or none, and changes nothing else there.
+  // Copies the budgets that were changed into the account totals, all or none, and changes nothing
+  // else there.
   void save();
 
  private:
@@ -46,6 +50,7 @@ class BudgetWork {
   int enterprise_;
   DataFile<AcctMstrRec> totals_;
   WorkFile<BudgetWorkRec> work_;
+  std::map<AccountKey, Budgets> as_opened_;  // zeros for an account that was added
 };
 
 }  // namespace vorkel::budget

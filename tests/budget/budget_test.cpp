@@ -77,6 +77,22 @@ TEST_F(Budget, SavesWhatIsTypedAcrossQuartersAndSectionsAndNothingElse) {
                  with_budgets(kWholeBusiness, {5100}, {{1, -3_m}})});
 }
 
+TEST_F(Budget, ASaveLeavesWhatAnotherStationHasSavedMeanwhile) {
+  books.put(acct_mstr(Books::kYear), {with_budgets(kWholeBusiness, kGrain, {{3, 9_m}})});
+  Station one(books, kMenuLetter), two(books, kMenuLetter);
+  for (Station* station : {&one, &two}) {
+    station->press(Key::Enter);
+    ASSERT_TRUE(station->shows(7, 4, "Grain"));
+  }
+  one.keys({"100", Key::Enter, Key::Enter, "300", Key::Enter, "5", Key::F9});
+  ASSERT_TRUE(one.shows_menu());
+  // The cursor passes over the three budgets that the other station has changed.
+  two.keys({Key::Enter, "200", Key::Enter, Key::Enter, Key::F9});
+  ASSERT_TRUE(two.shows_menu());
+  expect_totals({with_budgets(kWholeBusiness, kGrain, {{1, 100_m}, {2, 200_m}, {3, 300_m}}),
+                 with_budgets(kWholeBusiness, kHay, {{1, 5_m}})});
+}
+
 TEST_F(Budget, PagesPassOverNoAccountAndHoldOneSectionEach) {
   // With grain and hay, the first section fills its page exactly; the expenses need two pages.
   std::vector<int> accounts = {4600, 4799, 4800, 5600, 5999, 6000};
