@@ -52,18 +52,44 @@ class AccountReport final : public ActivityReport {
     return valid_month(report_month_.value()) && !account_.account().none();
   }
 
-  // The totals are read together with the transactions, so that both are of one moment.
+  // The company record, the totals and the waiting adjustments are read together with the
+  // transactions, so that all are of one moment.
   bool sort_pass(SortFile& sorted) override {
+    CompanyFile company_file(console_);
     DataFile transactions(console_, trans_file(year()));
     DataFile lines(console_, trans_tbl(year()));
     DataFile totals(console_, acct_mstr(year()));
-    const Step step(console_, {transactions.input(), lines.input(), totals.input()});
+    DataFile adjustments(console_, year_end_trans_file(year()));
+    const Step step(console_, {transactions.input(), lines.input(), totals.input(),
+                               adjustments.input().or_missing(), company_file.input()});
+    company_ = company_file.read();
     totals_ = totals.read_or_new(MstrKey::of(kWholeBusiness, account_.account()));
+    adjustment_waits_ = adjustments.present() && adjustments.rewind();
+    beginning_balance_ = balance_before_start(transactions, lines);
+
     if (!transactions.start(start_of_period(start_period()))) return false;
     while (const auto trans = transactions.read_next()) {
-      sorted.write(*trans, select_for_account(*trans, read_distribution(lines, *trans), account_));
+      sorted.write(*trans, items_of(*trans, lines));
     }
     return true;
+  }
+
+  // The totals lack the months that are not posted yet.
+  Money balance_before_start(DataFile<TransRec>& transactions, DataFile<TransTblRec>& lines) const {
+    const int posted = year() == company_.working_year() ? company_.posted_periods() : kPeriods;
+    Money balance = totals_.balance(start_period() - 1);
+    transactions.start(start_of_period(posted + 1));
+    while (const auto trans = transactions.read_next()) {
+      if (trans->trans_period.value() >= start_period()) break;
+      for (const ListedItem& item : items_of(*trans, lines)) {
+        balance += item.posted_amount(trans->trans_type, account_.chart_type);
+      }
+    }
+    return balance;
+  }
+
+  ListedItems items_of(const TransRec& trans, DataFile<TransTblRec>& lines) const {
+    return select_for_account(trans, read_distribution(lines, trans), account_);
   }
 
   void print_pass(SortFile& sorted) override {
@@ -71,7 +97,7 @@ class AccountReport final : public ActivityReport {
     Listing listing(
         console_, form, layout(form), company_.co_name,
         for_line(month_name(report_month_.value()), block_.date()).put(1, account_.chart_name));
-    listing.start_balance(totals_.balance(start_period() - 1));
+    listing.start_balance(beginning_balance_);
     while (const auto rec = listing.read_next(sorted)) {
       listing.print_detail(*rec, rec->item.posted_amount(rec->sort_type, account_.chart_type),
                            {.type = listed_type(*rec)});
@@ -94,8 +120,10 @@ class AccountReport final : public ActivityReport {
   }
 
   // Listed from the working period, a bank account ends on its true book balance: all that is
-  // posted and all that is not. That puts a stored balance right that has gone astray.
+  // posted and all that is not. That puts a stored balance right that has gone astray. An
+  // adjustment that waits is in the stored balance already, but not yet in the listing.
   void update_stored_bal(Money book_balance) {
+    if (adjustment_waits_) return;
     const Money as_sorted = totals_.mstr_stored_bal.value();
     if (!bank() || start_period() != company_.working_period() || book_balance == as_sorted) return;
 
@@ -118,7 +146,10 @@ class AccountReport final : public ActivityReport {
 
   Digits<2> report_month_;  // a calendar month
   ChartRec account_;
-  AcctMstrRec totals_;  // as they were when the sort pass began
+  // As the sort pass found them.
+  AcctMstrRec totals_;
+  Money beginning_balance_;
+  bool adjustment_waits_ = false;
 };
 
 }  // namespace

@@ -62,7 +62,7 @@ class CapitalReport final : public ActivityReport {
 
   Entries offer_choices() override {
     report_month_ = company_.last_posted_month();
-    report_year_ = company_.at_year_end() ? company_.co_year.value() : company_.working_year();
+    report_year_ = company_.default_report_year();
     show_choice("FOR MONTH:", kMonthAt, report_month_.view());
     show_choice("FOR YEAR:", kYearAt, report_year_.view());
     return {[this] { return accept(kMonthAt, report_month_); },

@@ -75,6 +75,8 @@ class InformationReturns {
       if (choices->form_year == 0 || choices->range_from.none() || choices->range_thru.none()) {
         console_.error_box(message::kRequiredInfo);
         start_form_selection();
+      } else if (!year_is_kept(console_, company_, choices->form_year)) {
+        return console_.error_box(message::year_not_found(choices->form_year));
       } else if (const auto recipients = select_recipients(console_, *choices)) {
         if (run_form_print(*recipients)) return;
         stopped_before = true;

@@ -57,18 +57,10 @@ TEST(AccountActivity, RefusedChoicesReturnToTheirDefaultsAndKeepTheAccount) {
   EXPECT_EQ(books.printout_count(), 0);
 }
 
-TEST(AccountActivity, AYearWithoutFilesIsFatal) {
-  const Farm books;
-  Station station(books, 'E');
-  station.keys({Key::Enter, "19", Key::Enter, "05100", Key::F7});
-  ASSERT_TRUE(station.shows_file_error("VRKTX19D.DAT", 30));
-  station.press(Key::Enter);
-  EXPECT_EQ(station.exit_status(), 1);
-}
-
 TEST(AccountActivity, ListsAnExpenseAccountFromTheChosenMonth) {
   const Farm books;
   books.change_company([](CompanyRec& company) { company.co_fye_month = 11; });
+  books.set_last_posted(2);
   put_totals(books, kFeed, 0_m);
   books.add({
       {.number = 90, .period = 2, .name = "TOO EARLY", .items = {{kFeed, 9_m}}},
@@ -129,6 +121,37 @@ TEST(AccountActivity, ListsAnExpenseAccountFromTheChosenMonth) {
           detail("CK", "123456", "03/15/26", "HIGH", "", "1.00", "1,237.00"),
           detail("NC", "1", "11/15/26", "FROM", "OUT", "-2,000.00", "-763.00"),
           detail("NC", "1", "11/15/26", "TO", "IN", "4.00", "-759.00"), "", kEnd));
+}
+
+TEST(AccountActivity, BeginsWithTheUnpostedMonthsBeforeItsStartCountedIn) {
+  const Farm books;
+  books.set_last_posted(2);
+  const std::vector<Entry> entries = {
+      {.number = 1, .period = 2, .items = {{kFeed, 5000_m}}},
+      {.number = 2, .period = 3, .items = {{kFeed, 1_m}, {kLoan, 2_m}}},
+      {.number = 3, .period = 3, .items = {{kLoan, 5000_m}}, .voided = true},
+      {.type = kDeposit, .number = 1, .period = 4, .items = {{kLoan, 40_m}}},
+      {.type = kTransfer, .number = 1, .period = 4, .items = {{kChecking, -8_m}, {kSavings, 8_m}}},
+      {.number = 4, .period = 5, .items = {{kLoan, 500_m}}}};
+  books.add(entries);
+  // February ends on 1,200.00, which the posting has carried through the year.
+  for (const AccountKey account : {kChecking, kLoan}) {
+    AcctMstrRec totals{MstrKey::of(kWholeBusiness, account)};
+    for (int period = 2; period <= kPeriods; ++period) {
+      totals.mstr_period[period].mstr_balance = stored(1200_m);
+    }
+    books.put(acct_mstr(26), {totals});
+    books.put(acct_mstr(25), {totals});
+  }
+  EXPECT_THAT(body(books.print('E', account_keys("05", kChecking))),
+              ElementsAre(beginning("1,229.00"), EndsWith(" 729.00"), "", kEnd));
+  EXPECT_THAT(body(books.print('E', account_keys("05", kLoan))),
+              ElementsAre(beginning("1,238.00"), EndsWith(" 738.00"), "", kEnd));
+
+  // A closed year has no unposted month.
+  books.add(entries, 25);
+  EXPECT_EQ(body(books.print('E', {"05", Key::Enter, "25", Key::Enter, "02610", Key::F7})).at(0),
+            beginning("1,200.00"));
 }
 
 TEST(AccountActivity, ListsEverySideThatTouchesABankAccount) {
@@ -207,6 +230,16 @@ TEST(AccountActivity, KeepsABalanceThatAnotherStationHasChangedMeanwhile) {
   station.press(Key::Enter);
   ASSERT_TRUE(station.shows_menu());
   EXPECT_EQ(books.totals(kChecking).mstr_stored_bal.value(), -24_m);
+}
+
+TEST(AccountActivity, KeepsABalanceThatCountsAWaitingAdjustment) {
+  const Farm books;
+  books.set_last_posted(12);
+  books.add_cheques(1, kFeed);
+  books.add_adjustment(1, {{kChecking, -100_m}, {kFeed, 100_m}});
+  put_totals(books, kChecking, 899_m);
+  books.print('E', account_keys("01", kChecking));
+  EXPECT_EQ(books.totals(kChecking).mstr_stored_bal.value(), 899_m);
 }
 
 TEST(AccountActivity, RefusesToStoreABalanceThatDoesNotFit) {

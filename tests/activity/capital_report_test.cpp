@@ -23,13 +23,13 @@ std::string line(const std::string& start, const std::string& name, const std::s
   return total.empty() ? text : ending_at(129, total, text);
 }
 
-TEST(CapitalActivity, OffersTheClosedYearAfterPeriodTwelveAndRefusesAWrongMonth) {
+TEST(CapitalActivity, OffersTheYearLastPostedAndRefusesAWrongMonth) {
   const Farm books;
   books.set_last_posted(12);
   Station station(books, 'F');
   ASSERT_TRUE(station.shows(13, 31, " Capitol Asset Listing "));
   EXPECT_TRUE(station.shows(15, 30, "FOR MONTH: [12]"));
-  EXPECT_TRUE(station.shows(16, 31, "FOR YEAR: [25]"));
+  EXPECT_TRUE(station.shows(16, 31, "FOR YEAR: [26]"));
   station.keys(month_keys("13"));
   ASSERT_TRUE(station.shows_error("ENTER REQUIRED INFO"));
   station.press(Key::Enter);
