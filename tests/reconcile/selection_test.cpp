@@ -130,12 +130,9 @@ TEST_F(ReconcileSelection, StartsAtTheEarliestItemThatCountsInTheList) {
     books.add({entry(Deposit, period, 1_m, period), entry(Cheque, period, 1_m, period)}, year);
   }
   books.put(acct_mstr(0), {});
-  const auto of_99 = [](ReconRec rec) {
-    rec.recon_year = 99;
-    return rec;
-  };
-  const auto of_00 = [](ReconRec rec) {
-    rec.recon_year = 0;
+  const auto mark = [](TransType type, int number, Money amount, int period, int year) {
+    ReconRec rec = item(type, number, amount, period);
+    rec.recon_year = year;
     return rec;
   };
   const std::string asks = "Begining Mth: [07]";
@@ -143,13 +140,11 @@ TEST_F(ReconcileSelection, StartsAtTheEarliestItemThatCountsInTheList) {
     std::vector<ReconRec> stored;
     std::string deposits_start, drafts_start;
   } kCases[] = {
-      {{of_00(item(Cheque, 1010, 1_m, 1)), of_00(item(Cheque, 501, 1_m, 2))}, asks, "CK 000001"},
-      {{of_00(item(Deposit, 5, 1_m, 1)), of_99(item(Deposit, 6, 1_m, 12))}, "DP 000012", asks},
-      {{of_00(item(Cheque, 5, 1_m, 2)), of_99(item(NonCash, 6, 1_m, 11))},
-       "DP 000011",
-       "CK 000002"},
-      {{of_00(item(Cheque, 5, 1_m, 2)), of_99(item(NonCash, 6, -1_m, 12))}, asks, "CK 000012"},
-      {{of_99(item(NonCash, 6, 1_m, 12))}, "DP 000012", asks}};
+      {{mark(Cheque, 1010, 1_m, 1, 0), mark(Cheque, 501, 1_m, 2, 0)}, asks, "CK 000001"},
+      {{mark(Deposit, 5, 1_m, 1, 0), mark(Deposit, 6, 1_m, 12, 99)}, "DP 000012", asks},
+      {{mark(Cheque, 5, 1_m, 2, 0), mark(NonCash, 6, 1_m, 11, 99)}, "DP 000011", "CK 000002"},
+      {{mark(Cheque, 5, 1_m, 2, 0), mark(NonCash, 6, -1_m, 12, 99)}, asks, "CK 000012"},
+      {{mark(NonCash, 6, 1_m, 12, 99)}, "DP 000012", asks}};
   for (const auto& [stored, deposits_start, drafts_start] : kCases) {
     const Books copy = books;
     copy.put(recon_file(), stored);
