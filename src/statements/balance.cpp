@@ -44,8 +44,7 @@ class BalanceComputation {
     // The earnings are capital, even of a business that has no capital account yet.
     if (any_account) move_to(kSections.back());
 
-    section_total_ += add(Kind::Earnings, "CURRENT EARNINGS",
-                          total_assets_ - total_liabilities_ - section_total_);
+    section_total_ += add(Kind::Earnings, "CURRENT EARNINGS", current_earnings(totals, period));
     close_section();
     add(Kind::GrandTotal, "TOTAL LIAB + CAPITOL", total_liabilities_ + group_total_);
     return std::move(lines_);
@@ -67,7 +66,7 @@ class BalanceComputation {
     if (&next == open_) return;
     close_section();
     const auto passes = [&](Group group) { return open_->group <= group && next.group > group; };
-    if (passes(Group::Assets)) total_assets_ = close_group("TOTAL ASSETS");
+    if (passes(Group::Assets)) close_group("TOTAL ASSETS");
     if (passes(Group::Liabilities)) total_liabilities_ = close_group("TOTAL LIABILITIES");
     open_ = &next;
     add(Kind::Heading, open_->title);
@@ -90,7 +89,6 @@ class BalanceComputation {
   const Section* open_ = &kSections.front();
   Money section_total_;
   Money group_total_;
-  Money total_assets_;
   Money total_liabilities_;
   std::vector<BalanceLine> lines_;
 };

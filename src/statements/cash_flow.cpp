@@ -47,14 +47,14 @@ struct Row {
   YearAmounts amounts;
 };
 
-// Every account of the chart that has totals gets a row, even one of zeros.
+// Every account that has totals gets a row, even one of zeros.
 std::vector<Row> cash_flow_rows(const YearTotals& year, std::span<const Group> groups,
                                 bool projected) {
   std::vector<Row> rows;
   for (const Group& group : groups) {
     for (const AcctMstrRec& rec : year.totals) {
       const AccountKey key = rec.account();
-      if (!group.accounts.contains(key.account) || !year.chart.contains(key)) continue;
+      if (!group.accounts.contains(key.account)) continue;
       rows.push_back({&group, year.chart_rec(key).chart_name, year_amounts(rec, projected)});
     }
   }

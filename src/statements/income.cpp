@@ -16,8 +16,8 @@ constexpr AccountRange kFarmExpenses{5100, account_plan::kBusinessExpenses.last}
 
 // What an adjustment line takes from its accounts. In the current-period column the previous
 // balance sheet is that of the period before; in the year-to-date column it is the year's opening.
-// That is why the twelve periods add up to the year.
-enum class Figure { CurrentSheet, PreviousSheet, Posted };
+// That is why the twelve periods add up to the year. The movement is the one sheet less the other.
+enum class Figure { CurrentSheet, PreviousSheet, Movement, Posted };
 enum class Sign { Plus, Minus };
 
 struct Adjustment {
@@ -42,7 +42,7 @@ constexpr Adjustment kFarmIncomeAdjustments[] = {
     {"Less Value Feed & Crops /Prev Bal Sht", {1230, 1239}, Minus, PreviousSheet},
     {"Value Livestock & Poultry/Curr Bal Sht", {1210, 1219}, Plus, CurrentSheet},
     {"Less Value Livestk & Poultry/Prev Bal Sh", {1210, 1219}, Minus, PreviousSheet},
-    {"Less Livestock & Crops Purchased/Resale", {1220, 1229}, Minus, Posted},
+    {"Less Livestock & Crops Purchased/Resale", {1220, 1229}, Minus, Movement},
     {"Notes & Accounts Receivable/Curr Bal Sht", {1150, 1159}, Plus, CurrentSheet},
     {"Less Notes & Accts Recvable/Prev Bal Sht", {1150, 1159}, Minus, PreviousSheet},
 };
@@ -78,6 +78,8 @@ PeriodFigures figure_of(const AcctMstrRec& totals, int period, Figure figure) {
   switch (figure) {
     case CurrentSheet: return {totals.balance(period), totals.balance(period)};
     case PreviousSheet: return {totals.balance(period - 1), totals.balance(0)};
+    case Movement:
+      return figure_of(totals, period, CurrentSheet) -= figure_of(totals, period, PreviousSheet);
     case Posted: break;
   }
   return posted_amounts(totals, period);
@@ -221,6 +223,17 @@ IncomeStatement income_statement(std::span<const AcctMstrRec> totals, int period
 
 Money net_income_of_year(std::span<const AcctMstrRec> totals, const IncomeOptions& options) {
   return income_statement(totals, kPeriods, options).net_income.year_to_date;
+}
+
+Money current_earnings(std::span<const AcctMstrRec> totals, int period) {
+  using namespace account_plan;
+  Money earnings;
+  for (const AcctMstrRec& rec : totals) {
+    const int account = rec.account().account;
+    if (rec.mstr_enterprise != kWholeBusiness || !kBalanceSheet.contains(account)) continue;
+    earnings += kAssets.contains(account) ? rec.balance(period) : -rec.balance(period);
+  }
+  return earnings;
 }
 
 }  // namespace vorkel

@@ -78,4 +78,8 @@ IncomeStatement income_statement(std::span<const AcctMstrRec> totals, int period
 // The year-to-date net income of period 12. A loss is negative.
 Money net_income_of_year(std::span<const AcctMstrRec> totals, const IncomeOptions& options);
 
+// What the balance sheet shows as earned: the whole business's assets less its liabilities and
+// capital at the end of a period. Period 0 is the opening.
+Money current_earnings(std::span<const AcctMstrRec> totals, int period);
+
 }  // namespace vorkel

@@ -56,6 +56,12 @@ void print_line(PageFrame& page, const IncomeLine& line, const YearTotals& year)
   }
 }
 
+// A caption's figure may be a mere balance; whatever has moved shows on some other line too.
+bool shows_activity(const IncomeLine& line) {
+  return line.kind == Kind::Account ||
+         (line.kind != Kind::Caption && line.amounts != PeriodFigures());
+}
+
 class IncomeStatementReport {
  public:
   explicit IncomeStatementReport(CommonBlock& block) : block_(block), console_(block) {}
@@ -73,9 +79,7 @@ class IncomeStatementReport {
     page.printer_set_up();
     print_page_heading(page);
     for (const IncomeLine& line : statement.lines) print_line(page, line, *year);
-    if (std::ranges::count(statement.lines, Kind::Account, &IncomeLine::kind) == 0) {
-      page.print(2, {1, kNoActivity});
-    }
+    if (std::ranges::none_of(statement.lines, shows_activity)) page.print(2, {1, kNoActivity});
     page.end_report();
   }
 

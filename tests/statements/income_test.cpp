@@ -110,10 +110,10 @@ TEST(Income, FollowsTheBasisAndTheFormat) {
            "Less Value Feed & Crops /Prev Bal Sht -280 -300",
            "Value Livestock & Poultry/Curr Bal Sht 1500 1500",
            "Less Value Livestk & Poultry/Prev Bal Sh -1200 -1000",
-           "Less Livestock & Crops Purchased/Resale -30 -90",
+           "Less Livestock & Crops Purchased/Resale -30 -50",
            "Notes & Accounts Receivable/Curr Bal Sht 180 180",
            "Less Notes & Accts Recvable/Prev Bal Sht -130 -100",
-           "ADJUSTED GROSS INCOME 4290 7440",
+           "ADJUSTED GROSS INCOME 4290 7480",
            "5110 600 1200",
            "NET BUSINESS EXPENSES 600 1200",
            "Accrued Interest from Current Bal Sheet 13 13",
@@ -127,12 +127,12 @@ TEST(Income, FollowsTheBasisAndTheFormat) {
            "Notes & Accounts Payable/Current Bal Sht 240 240",
            "Less Notes & Accts Payable/Prev Bal Sht -260 -200",
            "ADJUSTED OPERATING EXPENSES 557 1225",
-           "INCOME FROM OPERATIONS 3733 6215",
+           "INCOME FROM OPERATIONS 3733 6255",
            "GAIN/LOSS DISPOSAL FARM ASSETS 400 500",
            "LESS DEPRECIATION 50 150",
-           "NET FARM INCOME 4083 6565",
+           "NET FARM INCOME 4083 6605",
        },
-       "NET INCOME 3978 6280"},
+       "NET INCOME 3978 6320"},
   };
   for (auto [reckoning, expected, net_income] : kCases) {
     expected.insert(expected.end(),
@@ -144,7 +144,7 @@ TEST(Income, FollowsTheBasisAndTheFormat) {
 
 TEST(Income, OfTwelveMonthsAddsUpToTheYears) {
   const std::pair<IncomeOptions, Money> kCases[] = {
-      {kCash, 4965_m}, {kAccrual, 5515_m}, {kFarmCash, 5865_m}, {kFarmAccrual, 6280_m}};
+      {kCash, 4965_m}, {kAccrual, 5515_m}, {kFarmCash, 5865_m}, {kFarmAccrual, 6320_m}};
   for (const auto& [reckoning, year] : kCases) {
     Money months;
     for (int period = 1; period <= kPeriods; ++period) {
@@ -161,6 +161,11 @@ TEST(Income, IsNotLoweredByStockThatIsBoughtAndKept) {
   const std::vector totals = {totals_of({1210}, {{0_m, 1000_m}}),
                               totals_of({5050}, {{0_m, 1000_m}})};
   EXPECT_EQ(net_income_of_year(totals, kAccrual), 0_m);
+}
+
+TEST(Income, IsNotLoweredByPurchasedLivestockThatTheYearOpenedWith) {
+  const std::vector totals = {totals_of({1220}, {{40'000_m}})};
+  EXPECT_EQ(income_statement(totals, 1, kFarmAccrual).net_income, PeriodFigures());
 }
 
 TEST(Income, TakesGrossIncomeFromTheBlockAndTheFarmLinesFromTheCompany) {
@@ -227,6 +232,21 @@ TEST(IncomeStatement, PrintsAMonthOfAYearThatEndsInJune) {
   const std::string amounts = "51-59 68-76";
   EXPECT_THAT(printout.underlines(), testing::IsSupersetOf(Lines{"48-61 67-78", amounts, amounts,
                                                                  amounts, amounts, amounts}));
+}
+
+TEST(IncomeStatement, FindsNoActivityOnlyWhereNothingHasMoved) {
+  const std::tuple<int, Totals, bool> kCases[] = {{4520, {{0_m, 5_m}}, true},
+                                                  {5220, {{0_m, 5_m}}, true},
+                                                  {1210, {{0_m, 5_m}}, true},
+                                                  {1210, {{5_m}}, false},
+                                                  {5220, {{0_m, 0_m, 5_m}}, false}};
+  for (const auto& [account, totals, moved] : kCases) {
+    const Books books;
+    books.change_company([](CompanyRec& rec) { rec.co_format_option = FormatOption::Farm; });
+    books.set_last_posted(1);
+    add_account(books, {account}, "ACCOUNT", totals);
+    EXPECT_EQ(printed(books, kIncomeStatement).line_with("No Activity").empty(), moved) << account;
+  }
 }
 
 TEST(IncomeStatement, OfAnEmptyYearHasNoBusinessTotals) {
