@@ -169,7 +169,9 @@ FileStatus FileSet::open_in_unit(Member& member, const std::string& schema) {
     status = attach();
   }
   if (status == FileStatus::Ok) {
-    status = unit_->execute("PRAGMA " + schema + ".synchronous = EXTRA");
+    // With less than these 12 MB of cache, a large load writes its index pages over and over.
+    status = unit_->execute("PRAGMA " + schema + ".synchronous = EXTRA; PRAGMA " + schema +
+                            ".cache_size = -12000");
   }
   if (status != FileStatus::Ok) return status;
 
