@@ -77,10 +77,12 @@ struct CompanyRec {
   bool year_fully_posted() const { return at_year_end() && co_year_end_flag == YearEndFlag::Yes; }
   // A year has been closed and nothing is posted in the new one.
   bool year_just_closed() const { return at_year_end() && co_year_end_flag == YearEndFlag::No; }
+  // No month has ever been posted and no year closed.
+  bool new_books() const { return at_year_end() && !year_fully_posted() && !year_just_closed(); }
 
   // Adjustments belong between the twelfth posting and the close. New books take them too, so that
   // opening balances can be entered.
-  bool takes_adjustments() const { return at_year_end() && !year_just_closed(); }
+  bool takes_adjustments() const { return year_fully_posted() || new_books(); }
   // How many periods of the working year are posted.
   int posted_periods() const { return year_fully_posted() ? kPeriods : working_period() - 1; }
 

@@ -68,6 +68,11 @@ bool year_is_kept(FileAlerts& alerts, const CompanyRec& company, int year) {
          present(acct_mstr(year)) || present(vent_mstr(year));
 }
 
+bool is_posted(const TransRec& trans, const CompanyRec& company) {
+  if (company.new_books()) return trans.adjustment();
+  return trans.trans_period.value() <= company.posted_periods();
+}
+
 ChartRec read_chart_rec(DataFile<ChartRec>& chart, AccountKey account,
                         std::string_view missing_name) {
   const ChartKey key = ChartKey::of(account);

@@ -58,6 +58,10 @@ CompanyRec read_company_rec(FileAlerts& alerts);
 // that it lacks has been lost.
 bool year_is_kept(FileAlerts& alerts, const CompanyRec& company, int year);
 
+// Whether a transaction in the working year's file is in the totals. An adjustment enters that file
+// by being posted, which in new books is ahead of its month.
+bool is_posted(const TransRec& trans, const CompanyRec& company);
+
 // The account; if the chart lacks it, a record without a type that is named `missing_name`.
 ChartRec read_chart_rec(DataFile<ChartRec>& chart, AccountKey account,
                         std::string_view missing_name = "ACCOUNT NOT FOUND");

@@ -54,6 +54,15 @@ struct TransRec : TransKey {
   const TransKey& key() const { return *this; }
   Date date() const { return Date::from_mmddyy(trans_date.value()); }
   AccountKey dist_account() const { return AccountKey::from_number(trans_dist_acct.value()); }
+
+  // The header of a year-end adjustment, and no other, has zero bytes from the quantity on.
+  void mark_as_adjustment() {
+    std::ranges::fill(area_of(trans_quantity), '\0');
+    std::ranges::fill(area_of(unused), '\0');
+  }
+  bool adjustment() const {
+    return trans_type == TransType::NonCash && trans_period == kPeriods && unused.view()[0] == '\0';
+  }
 };
 static_assert(sizeof(TransRec) == 100);
 

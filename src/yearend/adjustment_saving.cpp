@@ -38,9 +38,7 @@ TransKey write_header(DataFile<TransRec>& headers, DataFile<TransRec>& year_file
                       CompanyRec& company, Date effective_date) {
   TransRec header{{.trans_period = kPeriods, .trans_type = TransType::NonCash}};
   header.trans_date = effective_date.mmddyy();
-  // An adjustment's header is stored with zero bytes from the quantity on.
-  std::ranges::fill(area_of(header.trans_quantity), '\0');
-  std::ranges::fill(area_of(header.unused), '\0');
+  header.mark_as_adjustment();
   do {
     company.co_txn_number = company.co_txn_number.value() + 1;
     header.trans_number = company.co_txn_number.value();

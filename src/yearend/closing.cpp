@@ -17,6 +17,9 @@ namespace {
 // The message that says why the year stays open; nothing if there is no such reason.
 using Refusal = std::optional<std::string>;
 
+// Only a warning: once it has been given, the operator may close all the same.
+constexpr char kEarningsDiffer[] = "NET INCOME NOT = EARNINGS";
+
 // The files that decide whether a year may be closed, and those that its close creates.
 struct ClosingFiles {
   ClosingFiles(FileAlerts& alerts, int year)
@@ -55,11 +58,10 @@ struct ClosingFiles {
   DataFile<VentMstrRec> new_payee_totals;
 };
 
-// In new books, only an adjustment can have been posted: a non-cash transaction of period 12.
-bool holds_unposted_transaction(DataFile<TransRec>& transactions) {
+bool holds_unposted_transaction(DataFile<TransRec>& transactions, const CompanyRec& company) {
   if (!transactions.present()) return false;
   while (const auto trans = transactions.read_next()) {
-    if (trans->trans_type != TransType::NonCash || trans->trans_period != kPeriods) return true;
+    if (!is_posted(*trans, company)) return true;
   }
   return false;
 }
@@ -68,14 +70,21 @@ Refusal check_close_allowed(ClosingFiles& files, int year) {
   const CompanyRec company = files.company.read();
   if (!company.at_year_end()) return std::string(message::kMonthInvalid);
   if (company.year_just_closed() || company.working_year() != year) return "FILE EXISTS, YR CLOSED";
-  // New books stand at period 12 too, although nothing in them has been posted.
-  if (!company.year_fully_posted() && holds_unposted_transaction(files.transactions)) {
+  // New books stand at period 12 too, although none of their months has been posted.
+  if (company.new_books() && holds_unposted_transaction(files.transactions, company)) {
     return std::string(message::kMonthInvalid);
   }
   if (files.new_totals.present()) return "FILES FOR " + edit("99", next_year(year)) + " EXISTS";
   if (!files.totals.present()) return "MASTER FILE FOR " + edit("99", year);
   if (files.adjustments.present() && files.adjustments.rewind()) return "Y/E ADJ NOT POSTED";
   return std::nullopt;
+}
+
+// Whether the new year's balance sheet would open with current earnings of zero, or at least with
+// no others than the old year opened with.
+bool accounts_for_earnings(Money net_income, std::span<const AcctMstrRec> totals) {
+  const Money left = current_earnings(totals, kPeriods) - net_income;
+  return left.zero() || left == current_earnings(totals, 0);
 }
 
 class Closing {
@@ -85,9 +94,15 @@ class Closing {
   void run() {
     console_.show_standard_screen();
     company_ = read_company_rec(console_);
-    show_close_warning();
-    if (!wait_close_key()) return;
-    if (const Refusal refusal = close_year(company_.working_year())) console_.error_box(*refusal);
+    for (;;) {
+      show_close_warning();
+      if (!wait_close_key()) return;
+      const Refusal refusal = close_year(company_.working_year());
+      if (!refusal) return;
+      if (refusal != kEarningsDiffer) return console_.error_box(*refusal);
+      console_.warning_box(*refusal);
+      warned_ = true;
+    }
   }
 
  private:
@@ -124,6 +139,7 @@ class Closing {
     std::vector<AcctMstrRec> totals;
     while (const auto rec = files.totals.read_next()) totals.push_back(*rec);
     net_income_ = net_income_of_year(totals, IncomeOptions::of(block_, company_));
+    if (!warned_ && !accounts_for_earnings(net_income_, totals)) return kEarningsDiffer;
 
     show_progress("       *** Creating NEW MASTER FILE ***      ");
     create_next_year_totals(files.new_totals, totals);
@@ -157,6 +173,7 @@ class Closing {
   Console console_;
   CompanyRec company_;
   Money net_income_;
+  bool warned_ = false;
 };
 
 }  // namespace

@@ -195,6 +195,7 @@ void Books::add_entries(const std::vector<Entry>& entries, const FileId<TransRec
                    entry.date ? entry.date : usual_date.mmddyy(),
                    entry.name};
     trans.trans_void = entry.voided;
+    if (trans_id.path == year_end_trans_file(year).path) trans.mark_as_adjustment();
     std::map<LineSeries, int> used;
     for (const Item& item : entry.items) {
       if (!non_cash) trans.trans_amount = stored(trans.trans_amount.value() + item.amount);

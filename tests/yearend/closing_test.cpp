@@ -19,6 +19,8 @@ void close_year(const Books& books) {
   ASSERT_TRUE(station.shows_menu());
 }
 
+const std::string kEarningsWarning = "**** WARNING!! NET INCOME NOT = EARNINGS****.";
+
 void expect_refusal(const Books& books, const std::string& message) {
   const Books::Contents before = books.contents();
   const int printouts = books.printout_count();
@@ -37,7 +39,8 @@ class YearEndClose : public testing::Test {
   YearEndClose() {
     books.set_last_posted(12);
     books.change_company([](CompanyRec& company) { company.co_basis_option = BasisOption::Cash; });
-    books.put(acct_mstr(26), {totals_of({4100}, 3200_m), totals_of({5100}, 2000_m)});
+    books.put(acct_mstr(26),
+              {totals_of({1050}, 1200_m), totals_of({4100}, 3200_m), totals_of({5100}, 2000_m)});
   }
 
   Books books;
@@ -64,10 +67,11 @@ TEST_F(YearEndClose, CarriesBalancesAndAddsTheNetIncomeOnce) {
   bank.unused_bank_fields = {5, 6};
   bank.unused_1 = 7;
   bank.unused_2 = 8;
-  books.put(acct_mstr(26), {bank, totals_of({3610}, 5000_m), totals_of({3610, 1}, 40_m),
-                            totals_of({3610}, 50_m, {}, 5), totals_of({3999}, -3_m, {}, 0),
-                            totals_of({4000}, 999_m, {}, 5), totals_of({5999}, 999_m, {}, 0),
-                            totals_of({6000}, 77_m)});
+  books.put(acct_mstr(26),
+            {bank, totals_of({1410}, 5340_m, 4940_m), totals_of({3610}, 5000_m, 5000_m),
+             totals_of({3610, 1}, 40_m, 40_m), totals_of({3610}, 50_m, {}, 5),
+             totals_of({3999}, -3_m, {}, 0), totals_of({4000}, 999_m, {}, 5),
+             totals_of({5999}, 999_m, {}, 0), totals_of({6000}, 77_m)});
   books.add({.number = 1, .items = {{{5100}, 2000_m}}});
   books.add({.number = 2, .items = {{{5100}, 1_m}}}, 27);  // a leftover, without totals
   Books::Contents expected = books.contents();
@@ -80,9 +84,10 @@ TEST_F(YearEndClose, CarriesBalancesAndAddsTheNetIncomeOnce) {
   new_bank.mstr_stored_bal = stored(850_m);
   new_bank.mstr_last_check = 1234;
   new_bank.unused_bank_fields = {5, 6};
-  for (const AcctMstrRec& rec : {totals_of({3999}, -3_m, -3_m, 0), totals_of({3610}, 50_m, 50_m, 5),
-                                 new_bank, totals_of({3610}, 6200_m, 6200_m),
-                                 totals_of({3610, 1}, 40_m, 40_m), totals_of({6000}, 77_m, 77_m)}) {
+  for (const AcctMstrRec& rec :
+       {totals_of({3999}, -3_m, -3_m, 0), totals_of({3610}, 50_m, 50_m, 5), new_bank,
+        totals_of({1410}, 5340_m, 5340_m), totals_of({3610}, 6200_m, 6200_m),
+        totals_of({3610, 1}, 40_m, 40_m), totals_of({6000}, 77_m, 77_m)}) {
     expected["VRKMS27D.DAT"] += bytes_of(rec);
   }
   expected["VRKTX27D.DAT"] = expected["VRKDT27D.DAT"] = expected["VRKVN27D.DAT"] = "";
@@ -93,7 +98,7 @@ TEST_F(YearEndClose, CarriesBalancesAndAddsTheNetIncomeOnce) {
 }
 
 TEST_F(YearEndClose, PrintsItsRecord) {
-  books.put(acct_mstr(26), {totals_of({5800}, 2434.50_m)});
+  books.put(acct_mstr(26), {totals_of({2100}, 2434.50_m), totals_of({5800}, 2434.50_m)});
   close_year(books);
   EXPECT_EQ(books.totals({3610}, kWholeBusiness, 27).balance(0), -1234.50_m);
 
@@ -149,10 +154,44 @@ TEST_F(YearEndClose, CarriesTheIncomeStatementsNetIncomeForEveryBasisAndFormat) 
     ASSERT_TRUE(statement.shows_menu());
     EXPECT_THAT(copy.last_printout().line_with("NET INCOME"), testing::EndsWith(printed));
 
+    copy.put(acct_mstr(26), {totals_of({1050}, net_income - 550_m)});
     close_year(copy);
     EXPECT_EQ(copy.totals({3610}, kWholeBusiness, 27).balance(0), net_income);
     EXPECT_THAT(copy.last_printout().line_with("Net Income"), HasSubstr(printed));
   }
+}
+
+TEST_F(YearEndClose, WarnsOnlyIfItWouldLeaveEarningsThatTheYearDidNotOpenWith) {
+  // The bank has no capital against its opening, so the year opens with earnings of 50.
+  for (const auto& [closing, warns] : {std::pair{1200_m, false}, {1250_m, false}, {1201_m, true}}) {
+    const Books copy = books;
+    copy.put(acct_mstr(26), {totals_of({1050}, closing, 50_m)});
+    Station station(copy, 'O');
+    station.press(Key::F6);
+    EXPECT_TRUE(warns ? station.shows(kEarningsWarning) : station.shows_menu());
+  }
+}
+
+TEST_F(YearEndClose, AfterTheWarningNothingIsHeldOrChangedUntilF6IsPressedAgain) {
+  books.change_company([](CompanyRec& company) { company.co_format_option = FormatOption::Farm; });
+  books.put(acct_mstr(26), {totals_of({1050}, 1100_m), totals_of({5010}, 100_m)});
+  const Books::Contents before = books.contents();
+  Station closing(books, 'O'), leaving(books, 'O');
+  for (Station* station : {&closing, &leaving}) {
+    station->press(Key::F6);
+    ASSERT_TRUE(station->shows(25, 2, kEarningsWarning));
+  }
+  leaving.press(Key::Enter);
+  EXPECT_TRUE(leaving.cursor_at(17, 62));
+  EXPECT_TRUE(leaving.no_longer_shows("Calculating"));
+  leaving.press(Key::Esc);
+  ASSERT_TRUE(leaving.shows_menu());
+  EXPECT_EQ(books.contents(), before);
+  EXPECT_FALSE(books.has_file("VRKMS27D.DAT") || books.has_file("VRKTX27D.DAT"));
+
+  closing.keys({Key::Enter, Key::F6});
+  ASSERT_TRUE(closing.shows_menu());
+  EXPECT_EQ(books.totals({3610}, kWholeBusiness, 27).balance(0), 1200_m);
 }
 
 TEST_F(YearEndClose, RefusesAndChangesNothing) {
@@ -171,7 +210,7 @@ TEST_F(YearEndClose, RefusesAndChangesNothing) {
          b.add_adjustment(1, {{{5100}, -1_m}, {{5200}, 1_m}});
        },
        "Y/E ADJ NOT POSTED"},
-      {[](const Books& b) { b.put(acct_mstr(26), {totals_of({3610}, 999999000_m)}); },
+      {[](const Books& b) { b.put(acct_mstr(26), {totals_of({3610}, 999999000_m, 999999000_m)}); },
        "AMOUNT TOO LARGE"}};
   for (const auto& [change, message] : kCases) {
     const Books copy = books;
@@ -182,10 +221,15 @@ TEST_F(YearEndClose, RefusesAndChangesNothing) {
 
 TEST_F(YearEndClose, NewBooksCloseUnlessTheyHoldMoneyThatWasNeverPosted) {
   const Books installed;
-  installed.add({.type = TransType::NonCash, .number = 1, .period = 12});
+  installed.add_adjustment(1, {{{1050}, -1_m}, {{1410}, 1_m}});
+  Station posting(installed, 'N');
+  posting.keys({"F", Key::Enter});
+  ASSERT_TRUE(posting.shows_menu());
   installed.put(year_end_trans_file(26), {});
-  for (const auto& [type, period] :
-       {std::pair{TransType::Deposit, 12}, {TransType::Cheque, 12}, {TransType::NonCash, 3}}) {
+  for (const auto& [type, period] : {std::pair{TransType::Deposit, 12},
+                                     {TransType::Cheque, 12},
+                                     {TransType::NonCash, 3},
+                                     {TransType::NonCash, 12}}) {
     const Books copy = installed;
     copy.add({.type = type, .number = 2, .period = period, .items = {{{5100}, 1_m}}});
     expect_refusal(copy, "MNTH LAST UPDATED INVALID");
@@ -224,7 +268,7 @@ TEST_F(YearEndClose, TurnsTheCentury) {
   for (const auto& [last_closed, closing, opening] : {std::tuple{98, 99, 0}, {99, 0, 1}}) {
     const Books copy = books;
     copy.change_company([&](CompanyRec& company) { company.co_year = last_closed; });
-    copy.put(acct_mstr(closing), {totals_of({4100}, 5_m)});
+    copy.put(acct_mstr(closing), {totals_of({1050}, 5_m), totals_of({4100}, 5_m)});
     close_year(copy);
     EXPECT_EQ(copy.company().co_year, closing);
     EXPECT_EQ(copy.totals({3610}, kWholeBusiness, opening).balance(0), 5_m);
