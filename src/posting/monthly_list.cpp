@@ -24,8 +24,10 @@ class MonthlyList {
   explicit MonthlyList(CommonBlock& block) : block_(block), console_(block) {}
 
   void run() {
+    // The operator's answer is for the month that is open now, whatever other stations post.
+    console_.show_standard_screen();
+    company_ = read_company_rec(console_);
     while (const std::optional<char> choice = ask_print_option(console_, kScreen)) {
-      company_ = read_company_rec(console_);
       if (choice == kFinal && company_.year_fully_posted()) {
         return console_.error_box(message::kMonthInvalid);
       }
@@ -69,7 +71,8 @@ class MonthlyList {
 
     const int period = company_.working_period();
     announce_run(option, working_month_name());
-    if (choice == kClearAndRepost) {
+    // New books may hold posted adjustments, which their twelfth month is going to post again.
+    if (choice == kClearAndRepost || (choice == kFinal && company_.new_books())) {
       clear_through_year(files.account_totals, files.payee_totals, period);
     }
     const DetailHeading heading = {company_.co_name, Line(62, "FOR " + working_month_name()),

@@ -296,6 +296,15 @@ TEST_F(MonthlyList, TwoStationsDoNotPostAMonthTwice) {
   EXPECT_EQ(books.totals(kSeed).balance(12), 10_m);
 }
 
+TEST_F(MonthlyList, AStationThatWaitedAtThePromptDoesNotPostTheNextMonth) {
+  Station late(books, 'D');
+  ASSERT_TRUE(late.shows("Valid Options"));
+  run_list(books, 'D', kFinal);
+  late.keys(kFinal);
+  EXPECT_TRUE(late.shows_error("MNTH LAST UPDATED INVALID"));
+  EXPECT_EQ(books.company().co_last_month, 1);
+}
+
 TEST_F(MonthlyList, RefusesATotalThatOutgrowsItsField) {
   books.add({{.number = 1, .items = {{kLoan, 600'000'000_m}}},
              {.number = 2, .items = {{kLoan, 600'000'000_m}}}});
