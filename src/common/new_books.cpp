@@ -6,9 +6,10 @@
 namespace vorkel {
 namespace {
 
-void create_company_file(FileAlerts& alerts, int year) {
+void create_company_file(FileAlerts& alerts, int year, BasisOption basis) {
   CompanyRec company;
   company.co_year = previous_year(year);
+  company.co_basis_option = basis;
   const std::vector<std::string> codes = platform::operator_codes();
   for (size_t n = 0; n < std::min(codes.size(), company.co_operator.size()); ++n) {
     company.co_operator[n].co_oper_code = codes[n];
@@ -52,9 +53,9 @@ bool differs_from_new(FileAlerts& alerts, const FileId<Rec>& id) {
 
 }  // namespace
 
-void create_files(FileAlerts& alerts, FileGroup group, int year) {
+void create_files(FileAlerts& alerts, FileGroup group, int year, BasisOption basis) {
   switch (group) {
-    case FileGroup::Company: return create_company_file(alerts, year);
+    case FileGroup::Company: return create_company_file(alerts, year, basis);
     case FileGroup::Accounts:
       create_empty(alerts, chart_file());
       for (int chart = 1; chart <= kDefaultCharts; ++chart) {

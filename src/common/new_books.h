@@ -28,8 +28,9 @@ inline constexpr FileGroup kFileGroups[] = {
     FileGroup::PayeeTotals, FileGroup::BalanceSheet, FileGroup::Company};
 
 // Creates one group of files for books whose first working year is `year`, in place of any that are
-// there.
-void create_files(FileAlerts& alerts, FileGroup group, int year);
+// there. `basis` goes into the company record.
+void create_files(FileAlerts& alerts, FileGroup group, int year,
+                  BasisOption basis = BasisOption::Blank);
 
 // Whether `create_files` would destroy anything: records, or a file that cannot be read.
 bool holds_records(FileAlerts& alerts, FileGroup group, int year);

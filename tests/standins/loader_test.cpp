@@ -84,19 +84,23 @@ class Loader : public testing::Test {
   const Books books;
 };
 
-TEST(LoaderCommands, NewMakesWhatInstallationMakesAndOnlyOnce) {
-  const Books books(Books::Start::Empty);
+TEST(LoaderCommands, NewMakesWhatInstallationMakesOnTheCashBasisAndOnlyOnce) {
+  const Books installed, books(Books::Start::Empty);
+  installed.change_company([](CompanyRec& rec) { rec.co_basis_option = BasisOption::Cash; });
   ASSERT_EQ(run_in(books, {{"vorkel-load", "new"}}).status, 0);
   ASSERT_TRUE(says(load(books, "company", "name\nTEST FARM\n"), "0 added, 1 replaced"));
-  EXPECT_TRUE(books.contents() == Books().contents());
+  EXPECT_TRUE(books.contents() == installed.contents());
 
   EXPECT_EQ(run_in(books, {{"vorkel-load", "new"}}).status, 1);
   EXPECT_EQ(books.company().co_name, "TEST FARM");
 }
 
-TEST(LoaderCommands, ADefaultChartGetsItsTypesFromTheRanges) {
+TEST(LoaderCommands, ADefaultChartAddsWhatIsMissingWithTheTypesOfTheRanges) {
   const Books books;
-  ASSERT_TRUE(says(run_in(books, {{"vorkel-load", "chart", "1"}}), "135 added, 0 replaced"));
+  books.add_account({1050}, ChartType::Bank, "At the co-op", "COOP");
+  const ChartRec own = books.all(chart_file()).at(0);
+  ASSERT_TRUE(says(run_in(books, {{"vorkel-load", "chart", "1"}}), "134 added, 0 replaced"));
+  EXPECT_EQ(bytes_of(books.all(chart_file()).at(1)), bytes_of(own));
   std::map<std::string, char> types;
   for (const ChartRec& rec : books.all(chart_file())) {
     types[std::string(rec.chart_code.trimmed())] = static_cast<char>(rec.chart_type);
@@ -189,7 +193,7 @@ TEST_F(Loader, RefusesBadInputWithItsLineAndChangesNothing) {
       {"accounts", accounts + "1020,TILL,Till,X,\n", "3: type \"X\""},
       {"accounts", accounts + "1020,TILL,Till,B,1000000000\n", "3: opening \"1000000000\" is too"},
       {"accounts", accounts + "5330,LIME,Lime,E,1\n", "3: opening \"1\" is given for an account"},
-      {"accounts", accounts + "5320,SEED,Seed,R,\n", "3: account 05320 has transactions"},
+      {"accounts", accounts + "1050,BANK,Bank,A,\n", "3: account 01050 has transactions"},
       {"enterprises", "number,code,name,share\n2,HAY,Hay,40.01\n", "2: the shares add up to more"},
       {"enterprises", "number,code,name\n31,HAY,Hay\n", "2: number \"31\""},
       {"enterprises", "number,code,name\n2,CORN,Hay\n", "2: code \"CORN\" already belongs"},
@@ -206,11 +210,27 @@ TEST_F(Loader, RefusesBadInputWithItsLineAndChangesNothing) {
       {"transactions", rows + "CK,2,2026-01-05,,,5320,,4,0,\n", "3: a quantity needs an amount"},
       {"transactions", rows + "CK,2,2026-01-05,,,5320,,4,10000000,\n",
        "3: the amount is too large"},
-      {"transactions", rows + "CK,2,2026-01-05,,,5320,,,999999990,\n", "3: the balance of bank"},
+      {"transactions", rows + "CK,2,2026-01-05,,,5320,,,999999999,\n", "3: the balance of bank"},
       {"transactions", rows + take + "NC,1,2026-01-05,,,4020,,,1,\n", "3: NC 1 does not offset"},
       {"transactions", rows + repeated(take, 11), "13: more than ten lines"},
       {"transactions", rows + "NC,3,2026-01-05,,,,,,,Y\n", "3: NC 3 has the number of a year-end"}};
   for (const auto& [kind, csv, complaint] : kCases) expect_refused(books, kind, csv, complaint);
+}
+
+TEST_F(Loader, AnAccountsTypeMustFitItsNumber) {
+  const std::pair<std::string, std::string> kFitting[] = {
+      {"999", ""},    {"1000", "AB"}, {"1100", "AB"}, {"1101", "A"}, {"1999", "A"}, {"2000", "CL"},
+      {"3999", "CL"}, {"4000", "R"},  {"4999", "R"},  {"5000", "E"}, {"5999", "E"}, {"6000", "C"}};
+  for (const auto& [account, fitting] : kFitting) {
+    std::string taken;
+    for (const char type : std::string("ABCELR")) {
+      const std::string row = account + "," + account + ",Name," + type + ",\n";
+      if (load(books, "accounts", kAccounts + row).status == 0) taken += type;
+    }
+    EXPECT_EQ(taken, fitting) << account;
+  }
+  expect_refused(books, "accounts", kAccounts + "1110,TILL,Till,B,\n",
+                 "2: type \"B\" does not fit account 01110, which takes A");
 }
 
 TEST_F(Loader, SharesCountOnlyOnceAllRowsAreIn) {
@@ -261,6 +281,18 @@ TEST_F(Loader, AnOpeningRunsThroughTheYearUntilTheFirstPosting) {
   books.set_last_posted(1);
   EXPECT_TRUE(says(load(books, "accounts", corrected), "2 replaced"));
   expect_refused(books, "accounts", kAccounts + "2610,LOAN,Loan,L,0\n", "2: opening \"0\" cannot");
+}
+
+TEST_F(Loader, AnOpeningThatACloseHasCarriedStays) {
+  books.change_company([](CompanyRec& company) { company.co_year_end_flag = YearEndFlag::No; });
+  const std::string last_years = kAccounts + "1050,BANK,Bank,B,900\n";
+  expect_refused(books, "accounts", last_years,
+                 "2: opening \"900\" cannot be changed after the first posting or close; leave the "
+                 "column empty");
+
+  // Books that were closed empty start afresh in another year.
+  ASSERT_TRUE(says(load(books, "company", "year\n25\n"), "1 replaced"));
+  EXPECT_TRUE(says(load(books, "accounts", last_years), "1 replaced"));
 }
 
 const std::string kMarch = kRows +
@@ -335,6 +367,24 @@ TEST_F(Loader, WhatIsMarkedAsOutstandingIsNotReplaced) {
   const std::string others =
       kRows + "CK,12,2026-03-06,01080,,05320,,,8,\nCK,11,2026-03-03,01050,,05320,,,9,\n";
   EXPECT_TRUE(says(load(books, "transactions", others, true), "0 added, 2 replaced"));
+}
+
+TEST_F(Loader, SetsTheBanksItTouchesToAllThatIsPostedOrNot) {
+  const std::string deposits = "DP,1,2026-01-05,,,4020,,,100,\nDP,2,2026-03-05,,,4020,,,500,\n";
+  ASSERT_TRUE(says(load(books, "transactions", kRows + deposits), "2 added"));
+  Station posting(books, 'D');
+  posting.keys({"F", Key::Enter});
+  ASSERT_TRUE(posting.shows_menu());
+  ASSERT_TRUE(
+      says(load(books, "transactions", kRows + "DP,2,2026-03-05,,,,,,,Y\n", true), "1 replaced"));
+  EXPECT_EQ(stored_balance(1050), 100_m);
+
+  books.add({.number = 1, .period = 2, .items = {{{1080}, 30_m}}});
+  books.add_adjustment(1, {{{1050}, -7_m}, {{1080}, 7_m}});
+  ASSERT_TRUE(
+      says(load(books, "transactions", kRows + "DP,3,2026-04-01,1080,,4020,,,1,\n"), "1 a"));
+  EXPECT_EQ(stored_balance(1080), 38_m);
+  EXPECT_EQ(stored_balance(1050), 100_m);
 }
 
 TEST_F(Loader, APostedMonthIsClosedEvenToALoadThatWaitedForThePosting) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "standins/loader/bank_balances.h"
 #include "standins/loader/csv_file.h"
 #include "standins/loader/held_books.h"
 #include "standins/loader/loads.h"
@@ -9,13 +10,29 @@
 namespace vorkel::loader {
 namespace {
 
-ChartType type_by_range(int account) {
+// The letters of the types that fit an account, the usual one first. The statements go by the
+// number and the posting by the type, so the two must agree.
+std::string_view fitting_types(int account) {
   using namespace account_plan;
-  if (kCashAndBank.contains(account)) return ChartType::Bank;
-  if (kAssets.contains(account)) return ChartType::Asset;
-  if (kLiabilities.contains(account)) return ChartType::Liability;
-  if (kCapital.contains(account)) return ChartType::Capital;
-  return kIncome.contains(account) ? ChartType::Revenue : ChartType::Expense;
+  if (account < kBalanceSheet.first) return "";
+  if (kCashAndBank.contains(account)) return "BA";
+  if (kAssets.contains(account)) return "A";
+  if (kLiabilities.contains(account)) return "LC";
+  if (kCapital.contains(account)) return "CL";
+  if (kIncome.contains(account)) return "R";
+  // No statement shows the accounts above the plan, so accrual revaluations are offset there.
+  return kIncomeAndExpense.contains(account) ? "E" : "C";
+}
+
+ChartType read_type(const Cell& cell, AccountKey key) {
+  const char letter = cell.required().letter("ABCELR");
+  const std::string_view fitting = fitting_types(key.account);
+  if (fitting.find(letter) != fitting.npos) return ChartType{letter};
+
+  std::string takes;
+  for (const char type : fitting) takes.append(takes.empty() ? "" : " or ").push_back(type);
+  cell.refuse("does not fit account " + account_text(key) +
+              (takes.empty() ? "; accounts begin at 01000" : ", which takes " + takes));
 }
 
 // Whether the same transactions give the same balances on accounts of both types.
@@ -30,6 +47,7 @@ class AccountsLoad {
                  lines_.input().or_missing(), adjustment_lines_.input().or_missing()});
   }
 
+  bool has(AccountKey key) { return chart_.read(ChartKey::of(key)).has_value(); }
   // The account as it stands, or a new one.
   ChartRec read(AccountKey key) { return chart_.read_or_new(ChartKey::of(key)); }
 
@@ -47,21 +65,20 @@ class AccountsLoad {
 
   void set_opening(const ChartRec& account, const Cell& cell) {
     const AccountKey key = account.account();
-    AcctMstrRec whole = totals_.read_or_new(MstrKey::of(kWholeBusiness, key));
-    const Money change = cell.amount() - whole.balance(0);
-    if (change.zero()) return;
+    const MstrKey whole = MstrKey::of(kWholeBusiness, key);
+    if (cell.amount() == totals_.read_or_new(whole).balance(0)) return;
     if (!account_plan::kBalanceSheet.contains(key.account)) {
       cell.refuse("is given for an account that is not on the balance sheet");
     }
-    if (books_.company().posted_periods() > 0) {
-      cell.refuse("cannot be set after the year's first posting");
+    if (!books_.company().new_books()) {
+      cell.refuse("cannot be changed after the first posting or close; leave the column empty");
     }
-    if (account.chart_type == ChartType::Bank && !whole.mstr_stored_bal.add(change)) {
+    AcctMstrRec totals = with_opening(whole, cell.amount(), cell);
+    if (account.chart_type == ChartType::Bank && !bank_balances().set_stored_balance(totals)) {
       cell.refuse("is too large");
     }
-    put_with_opening(whole, cell.amount(), cell);
-    put_with_opening(totals_.read_or_new(MstrKey::of(kNoEnterprise, key)),
-                     cell.amount() - opening_of_enterprises(key), cell);
+    totals_.put(totals);
+    totals_.put(with_opening(MstrKey::of(kNoEnterprise, key), cell.amount(), cell));
   }
 
   Tally commit() {
@@ -98,22 +115,19 @@ class AccountsLoad {
     return used;
   }
 
-  // What a close has carried over under the enterprises stays with them.
-  Money opening_of_enterprises(AccountKey key) {
-    Money sum;
-    for (int enterprise = 1; enterprise <= std::ssize(EnterpriseTbl()); ++enterprise) {
-      sum += totals_.read_or_new(MstrKey::of(enterprise, key)).balance(0);
-    }
-    return sum;
+  BankBalances& bank_balances() {
+    if (!balances_) balances_.emplace(books_.company(), transactions_, lines_, adjustment_lines_);
+    return *balances_;
   }
 
   // Balances are cumulative, so every period moves with the opening.
-  void put_with_opening(AcctMstrRec rec, Money opening, const Cell& cell) {
+  AcctMstrRec with_opening(const MstrKey& key, Money opening, const Cell& cell) {
+    AcctMstrRec rec = totals_.read_or_new(key);
     const Money change = opening - rec.balance(0);
     for (MstrPeriod& period : rec.mstr_period) {
       if (!period.mstr_balance.add(change)) cell.refuse("is too large");
     }
-    totals_.put(rec);
+    return rec;
   }
 
   FileAlerts& alerts_;
@@ -124,6 +138,7 @@ class AccountsLoad {
   DataFile<TransTblRec> lines_{alerts_, trans_tbl(books_.year())};
   DataFile<TransTblRec> adjustment_lines_{alerts_, year_end_trans_tbl(books_.year())};
   std::optional<std::set<AccountKey>> used_accounts_;
+  std::optional<BankBalances> balances_;
   Tally tally_;
 };
 
@@ -137,7 +152,7 @@ Tally load_accounts(const Request& request) {
     csv["code"].required().store(account.chart_code);
     csv["name"].required().store(account.chart_name);
     csv["unit"].store(account.chart_unit);
-    account.chart_type = ChartType{csv["type"].required().letter("ABCELR")};
+    account.chart_type = read_type(csv["type"], account.account());
     account.chart_spread_flag = csv["spread"].flag();
     load.put(account, csv.place());
     if (!csv["opening"].empty()) load.set_opening(account, csv["opening"]);
@@ -151,10 +166,13 @@ Tally copy_default_chart(FileAlerts& alerts, int chart) {
   AccountsLoad load(alerts);
   for (const DcSlot& slot : slots) {
     if (slot.dc_account == 0) break;
-    ChartRec account = load.read({slot.dc_account.value()});
+    const AccountKey key{slot.dc_account.value()};
+    const std::string_view types = fitting_types(key.account);
+    if (types.empty() || load.has(key)) continue;
+    ChartRec account{ChartKey::of(key)};
     account.chart_code = account.chart_account.view();
     account.chart_name = slot.dc_name;
-    account.chart_type = type_by_range(slot.dc_account.value());
+    account.chart_type = ChartType{types.front()};
     load.put(account, {file.path});
   }
   return load.commit();

@@ -145,12 +145,11 @@ class CompanyLoad {
     company_.co_year = previous_year(year_);
   }
 
-  // Periods that were posted empty mean nothing in another calendar, so all twelve are open again.
+  // What was posted or closed empty means nothing in another calendar, so the books are new again.
   void restart_year(const Cell& cause) {
     if (old_files_.used() || has_records(adjustments_)) {
       cause.refuse("cannot be set: the books already hold transactions or totals");
     }
-    if (company_.posted_periods() == 0) return;
     company_.co_last_month = kPeriods;
     company_.co_year_end_flag = YearEndFlag::Installed;
   }

@@ -29,6 +29,7 @@ Tally load_payees(const Request& request);
 Tally load_examiners(const Request& request);
 Tally load_transactions(const Request& request);
 
+// Adds the accounts of a default chart that the chart of accounts lacks.
 Tally copy_default_chart(FileAlerts& alerts, int chart);
 // Lays an empty examiner file unless one exists.
 void lay_examiner_file(FileAlerts& alerts);

@@ -21,7 +21,8 @@ constexpr char kUsage[] = R"(usage: vorkel-load KIND FILE [--replace]
 Works on the books in the current directory. FILE is UTF-8 CSV with a header row.
 KIND is company, accounts, enterprises, payees, examiners or transactions.
 --replace replaces a transaction that is already there, which is otherwise refused.
-"new" makes new books; "chart" copies a default chart: 1 farm, 2 business, 3 household.
+"new" makes new books, on the cash basis.
+"chart" adds the missing accounts of a default chart: 1 farm, 2 business, 3 household.
 )";
 
 struct Kind {
@@ -47,7 +48,7 @@ void make_new_books(FileAlerts& alerts) {
     if (holds_records(alerts, group, year)) program.refuse("this directory already holds books");
   }
   lay_examiner_file(alerts);
-  for (const FileGroup group : kFileGroups) create_files(alerts, group, year);
+  for (const FileGroup group : kFileGroups) create_files(alerts, group, year, BasisOption::Cash);
   std::printf("new books for year %s\n", edit("99", year).c_str());
 }
 

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "standins/loader/bank_balances.h"
 #include "standins/loader/held_books.h"
 #include "standins/loader/loads.h"
 #include "standins/loader/transaction_reader.h"
@@ -23,9 +24,8 @@ struct Identity {
   bool operator==(const Identity&) const = default;
 };
 
-// What the load does to one bank account's totals record.
-struct BankChange {
-  Money balance;
+// A bank account that the load touches.
+struct TouchedBank {
   int last_cheque = 0;
   Place place;  // of the last transaction that touched it
 };
@@ -55,11 +55,13 @@ class TransactionsLoad {
     directory_.enterprises = read_whole_file(alerts_, enterprise_file());
     books_.hold({transactions_.update(), lines_.update(), totals_.update(), chart_.input(),
                  payees_.input(), examiners_.input().or_missing(),
-                 adjustments_.input().or_missing(), outstanding_.input().or_missing()});
+                 adjustments_.input().or_missing(), adjustment_lines_.input().or_missing(),
+                 outstanding_.input().or_missing()});
     fill_directory();
     for_each_record(outstanding_, [&](const ReconRec& item) {
       if (item.recon_year == books_.year()) marked_.emplace(bytes_of(item.transaction()));
     });
+    balances_.emplace(books_.company(), transactions_, lines_, adjustment_lines_);
     if (request.replace) loaded_.emplace(alerts_, "VRKTMP9D.DAT");
   }
 
@@ -106,29 +108,20 @@ class TransactionsLoad {
     const std::optional<TransRec> old = find_same(transactions_, rec);
     if (!old) return false;
     if (!replacing()) transaction.refuse("is already there; --replace replaces it");
-    if (old->trans_period.value() <= directory_.company.posted_periods()) {
+    if (is_posted(*old, directory_.company)) {
       transaction.refuse("is already posted and cannot be replaced");
     }
     // The mark is a copy of the item, and would go on counting as it was.
     if (marked_.contains(std::string(bytes_of(old->key())))) {
       transaction.refuse("is marked as outstanding; unmark it first");
     }
-    remove({transaction.place, *old, lines_that_count(*old)});
+    remove({transaction.place, *old, lines_that_count(lines_, *old)});
     return true;
   }
 
-  std::vector<TransTblRec> lines_that_count(const TransRec& rec) {
-    if (rec.trans_type != TransType::NonCash) {
-      if (!rec.dist_account().none()) return {};
-      return read_lines(lines_, rec, LineSeries::Split);
-    }
-    std::vector<TransTblRec> found = read_lines(lines_, rec, LineSeries::TakeFrom);
-    std::ranges::copy(read_lines(lines_, rec, LineSeries::ApplyTo), std::back_inserter(found));
-    return found;
-  }
-
   void remove(const Transaction& old) {
-    for_each_bank_item(old, [](BankChange& bank, Money amount) { bank.balance -= amount; });
+    balances_->remove(old.rec, old.lines);
+    touch_banks(old);
     transactions_.erase(old.rec);
     for (lines_.start({old.rec}); const std::optional<TransTblRec> line = lines_.read_next();) {
       if (line->tbl_trans_key != old.rec.key()) break;
@@ -140,7 +133,8 @@ class TransactionsLoad {
     const TransRec& rec = transaction.rec;
     transactions_.write(rec);
     for (const TransTblRec& line : transaction.lines) lines_.write(line);
-    for_each_bank_item(transaction, [](BankChange& bank, Money amount) { bank.balance += amount; });
+    balances_->add(rec, transaction.lines);
+    touch_banks(transaction);
 
     const int number = rec.trans_number.value();
     if (rec.trans_type == TransType::Cheque) {
@@ -153,35 +147,22 @@ class TransactionsLoad {
     }
   }
 
-  // Visits everything that posting the transaction will add to a bank account.
-  void for_each_bank_item(const Transaction& transaction, void (*visit)(BankChange&, Money)) {
-    const TransRec& rec = transaction.rec;
-    if (rec.trans_void) return;
-    const auto on_account = [&](AccountKey account, Money amount) {
-      if (directory_.type_of(account) != ChartType::Bank) return;
-      BankChange& bank = banks_[account];
-      bank.place = transaction.place;
-      visit(bank, amount);
+  void touch_banks(const Transaction& transaction) {
+    const auto touch = [&](AccountKey account) {
+      if (directory_.type_of(account) == ChartType::Bank) banks_[account].place = transaction.place;
     };
-    const auto distribute = [&](AccountKey account, Money stored) {
-      on_account(account, posting_amount(rec.trans_type, ChartType::Bank, stored));
-    };
-    if (rec.trans_type != TransType::NonCash) {
-      on_account(rec.cash_account(), cash_side_amount(rec.trans_type, rec.trans_amount.value()));
-      distribute(rec.dist_account(), rec.trans_amount.value());
-    }
-    for (const TransTblRec& line : transaction.lines) {
-      distribute(line.account(), line.tbl_amount.value());
-    }
+    touch(transaction.rec.cash_account());
+    touch(transaction.rec.dist_account());
+    for (const TransTblRec& line : transaction.lines) touch(line.account());
   }
 
   void write_bank_changes() {
-    for (const auto& [account, change] : banks_) {
+    for (const auto& [account, bank] : banks_) {
       AcctMstrRec rec = totals_.read_or_new(MstrKey::of(kWholeBusiness, account));
-      if (!rec.mstr_stored_bal.add(change.balance)) {
-        change.place.refuse("the balance of bank " + account_text(account) + " grows too large");
+      if (!balances_->set_stored_balance(rec)) {
+        bank.place.refuse("the balance of bank " + account_text(account) + " grows too large");
       }
-      rec.mstr_last_check = std::max(rec.mstr_last_check.value(), change.last_cheque);
+      rec.mstr_last_check = std::max(rec.mstr_last_check.value(), bank.last_cheque);
       totals_.put(rec);
     }
   }
@@ -195,11 +176,13 @@ class TransactionsLoad {
   DataFile<VendorRec> payees_{alerts_, vendor_file()};
   DataFile<ExaminerRec> examiners_{alerts_, examiner_file()};
   DataFile<TransRec> adjustments_{alerts_, year_end_trans_file(books_.year())};
+  DataFile<TransTblRec> adjustment_lines_{alerts_, year_end_trans_tbl(books_.year())};
   DataFile<ReconRec> outstanding_{alerts_, recon_file()};
   std::set<std::string> marked_;              // the keys of the transactions that are outstanding
   std::optional<WorkFile<Identity>> loaded_;  // only when replacing
   Directory directory_;
-  std::map<AccountKey, BankChange> banks_;
+  std::optional<BankBalances> balances_;
+  std::map<AccountKey, TouchedBank> banks_;
 };
 
 }  // namespace
