@@ -10,6 +10,7 @@
 #include "common/console.h"
 #include "common/master_recs.h"
 #include "platform/programs.h"
+#include "platform/recovery.h"
 
 namespace vorkel {
 
@@ -30,6 +31,7 @@ template <class Program, Record... MoreAreas>
   std::apply(
       [](auto&... each) {
         platform::receive_areas({area_of(each)...});
+        platform::recover_books();
         Program(each...).run();
       },
       areas);

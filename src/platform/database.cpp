@@ -77,7 +77,7 @@ Database::~Database() { sqlite3_close(connection_); }
 FileStatus Database::open(const std::string& path, IfAbsent if_absent) {
   // Even a reader asks for write access, to undo what a crash has left half done.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
-                    (if_absent == IfAbsent::Create ? SQLITE_OPEN_CREATE : 0);
+                    (if_absent == IfAbsent::Create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW : 0);
   const int result = sqlite3_open_v2(absolute(path).c_str(), &connection_, flags, nullptr);
   if (result == SQLITE_OK) sqlite3_busy_timeout(connection_, kBusyMilliseconds);
   return status_of(result);

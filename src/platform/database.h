@@ -50,6 +50,7 @@ class Database {
   // Whatever was not committed is undone.
   ~Database();
 
+  // With `Create`, a path that leads through a link fails.
   enum class IfAbsent { Fail, Create };
   FileStatus open(const std::string& path, IfAbsent if_absent);
   FileStatus attach(const std::string& path, const std::string& schema);

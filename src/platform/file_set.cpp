@@ -11,13 +11,14 @@
 
 #include "platform/database.h"
 #include "platform/posix.h"
+#include "platform/recovery.h"
 
 namespace vorkel::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kWorkPrefix = "work-";
+const std::string kWorkPrefix = kPrivateFolder + "/work-";
 
 std::vector<FileSet*>& live_sets() {
   static std::vector<FileSet*> sets;
@@ -26,10 +27,6 @@ std::vector<FileSet*>& live_sets() {
 
 bool in_unit(const OpenRequest& request) {
   return request.mode != OpenMode::Input && !request.layout.shared;
-}
-
-bool absent(const std::string& path) {
-  return ::access(path.c_str(), F_OK) != 0 && errno == ENOENT;
 }
 
 // Readies a file that is to be changed. SQLite would find a refused permission only at the first
@@ -55,21 +52,30 @@ bool may_create(const OpenRequest& request) {
          (request.mode == OpenMode::Update && request.may_be_missing);
 }
 
-std::string work_folder() {
-  return kPrivateFolder + "/" + kWorkPrefix + std::to_string(::getpid());
-}
+std::string work_folder() { return kWorkPrefix + std::to_string(::getpid()); }
 
 // A run that was killed could not clear its work files away.
 void remove_work_files_of_dead_runs() {
-  std::error_code error;
-  for (fs::directory_iterator entry(kPrivateFolder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string name = entry->path().filename();
-    if (!name.starts_with(kWorkPrefix)) continue;
-    const pid_t owner = std::atoi(name.c_str() + kWorkPrefix.size());
+  for (const std::string& path : paths_in(kPrivateFolder)) {
+    if (!path.starts_with(kWorkPrefix)) continue;
+    const pid_t owner = std::atoi(path.c_str() + kWorkPrefix.size());
     std::error_code ignored;
-    if (::kill(owner, 0) != 0 && errno == ESRCH) fs::remove_all(entry->path(), ignored);
+    if (::kill(owner, 0) != 0 && errno == ESRCH) fs::remove_all(path, ignored);
   }
+}
+
+FileStatus make_work_folder() {
+  const FileStatus status = make_private_folder(kPrivateFolder);
+  if (status != FileStatus::Ok) return status;
+  remove_work_files_of_dead_runs();
+  return make_private_folder(work_folder());
+}
+
+// SQLite would follow a link to make the anchor, and then put the super-journals beside it.
+FileStatus open_anchor(Database& unit) {
+  const Descriptor made(
+      ::open(kUnitAnchor.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+  return made ? unit.open(kUnitAnchor, Database::IfAbsent::Fail) : status_of_errno(errno);
 }
 
 }  // namespace
@@ -104,6 +110,9 @@ FileStatus FileSet::open(const std::vector<OpenRequest>& requests, size_t& culpr
     return member.lock.acquire(member.request.path,
                                in_unit(member.request) ? Kind::Exclusive : Kind::Shared);
   });
+  if (status == FileStatus::Ok) {
+    status = for_each_member([](Member& member) { return settle_journal(member.request.path); });
+  }
   if (status != FileStatus::Ok) return status;
 
   status = for_each_member([&](Member& member) {
@@ -111,6 +120,9 @@ FileStatus FileSet::open(const std::vector<OpenRequest>& requests, size_t& culpr
     const FileStatus opened = in_unit(request)
                                   ? open_in_unit(member, "file" + std::to_string(culprit))
                                   : open_alone(member);
+    const bool to_be_made =
+        request.mode == OpenMode::Output || (opened == FileStatus::Missing && may_create(request));
+    if (to_be_made && is_link(request.path)) return FileStatus::Refused;
     const bool tolerated = (opened == FileStatus::Missing && request.may_be_missing) ||
                            (request.mode == OpenMode::Output &&
                             (opened == FileStatus::Missing || opened == FileStatus::OtherLayout));
@@ -153,8 +165,7 @@ FileStatus FileSet::open_in_unit(Member& member, const std::string& schema) {
   const OpenRequest& request = member.request;
   if (!unit_) {
     unit_ = std::make_shared<Database>();
-    const FileStatus status = unit_->open(kPrivateFolder + "/unit", Database::IfAbsent::Create);
-    if (status != FileStatus::Ok) return status;
+    if (FileStatus status = open_anchor(*unit_); status != FileStatus::Ok) return status;
   }
   member.absent_on_disk = absent(request.path);
   if (member.absent_on_disk && !may_create(request)) return FileStatus::Missing;
@@ -229,13 +240,12 @@ void FileSet::close_all() {
 
 FileStatus create_work_file(const std::string& name, const FileLayout& layout,
                             std::shared_ptr<RecordFile>& file) {
-  remove_work_files_of_dead_runs();
+  FileStatus status = make_work_folder();
+  if (status != FileStatus::Ok) return status;
   const std::string path = work_folder() + "/" + name;
   const auto database = std::make_shared<Database>();
-  FileStatus status = make_folder(kPrivateFolder);
-  if (status == FileStatus::Ok) status = make_folder(work_folder());
   ::unlink(path.c_str());
-  if (status == FileStatus::Ok) status = database->open(path, Database::IfAbsent::Create);
+  status = database->open(path, Database::IfAbsent::Create);
   if (status == FileStatus::Ok) {
     status = database->execute(
         "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -16000");

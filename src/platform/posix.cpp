@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace vorkel::platform {
 
@@ -44,6 +45,25 @@ bool read_all(int fd, std::string& bytes) {
   }
 }
 
+bool absent(const std::string& path) {
+  return ::access(path.c_str(), F_OK) != 0 && errno == ENOENT;
+}
+
+bool is_link(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_symlink(path, ignored);
+}
+
+std::vector<std::string> paths_in(const std::string& folder) {
+  std::vector<std::string> paths;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    paths.push_back(entry->path());
+  }
+  return paths;
+}
+
 FileStatus make_folder(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return FileStatus::Ok;
   return status_of_errno(errno);
@@ -54,6 +74,10 @@ FileStatus sync_folder(const std::string& path) {
   if (folder && ::fsync(folder.get()) == 0) return FileStatus::Ok;
   // No more can be done for a folder that may not be listed, or on a disk that syncs no folders.
   return errno == EACCES || errno == EINVAL ? FileStatus::Ok : status_of_errno(errno);
+}
+
+FileStatus make_private_folder(const std::string& path) {
+  return is_link(path) ? FileStatus::Refused : make_folder(path);
 }
 
 }  // namespace vorkel::platform

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/file_status.h"
 
@@ -11,6 +12,8 @@ namespace vorkel::platform {
 
 // The folder in the books that holds locks, work files and the anchor of units of work.
 inline const std::string kPrivateFolder = ".vorkel";
+// The main database of every unit of work. It holds nothing.
+inline const std::string kUnitAnchor = kPrivateFolder + "/unit";
 
 // Owns a file descriptor.
 class Descriptor {
@@ -37,8 +40,17 @@ FileStatus status_of_errno(int error);
 [[nodiscard]] bool write_all(int fd, std::string_view bytes);
 [[nodiscard]] bool read_all(int fd, std::string& bytes);
 
+bool absent(const std::string& path);
+// In books that a group shares, any of its members could plant a link to another's private file
+// under a name that the system is going to use. Nothing is therefore made through a link.
+bool is_link(const std::string& path);
+// What a folder holds, each path starting with the folder's; nothing if it cannot be read.
+std::vector<std::string> paths_in(const std::string& folder);
+
 // Makes a folder unless it is there.
 FileStatus make_folder(const std::string& path);
+// The same for .vorkel/ and the folders in it, where a link is refused.
+FileStatus make_private_folder(const std::string& path);
 // Puts the names in a folder safely on disk.
 FileStatus sync_folder(const std::string& path);
 

@@ -32,7 +32,8 @@ FileStatus write_sequential_file(const std::string& path, std::string_view bytes
   if (status != FileStatus::Ok) return status;
 
   const std::string copy = kPrivateFolder + "/" + path + ".new";
-  const Descriptor file(::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  ::unlink(copy.c_str());  // what a crash has left, or a link that must not be followed
+  const Descriptor file(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!file || !write_all(file.get(), bytes) || ::fsync(file.get()) != 0 ||
       std::rename(copy.c_str(), path.c_str()) != 0) {
     status = status_of_errno(errno);

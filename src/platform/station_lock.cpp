@@ -34,7 +34,8 @@ FileStatus set_lock(const Claims& claims) {
 
 FileStatus StationLock::acquire(const std::string& path, Kind kind) {
   release();
-  if (FileStatus status = make_folder(kPrivateFolder); status != FileStatus::Ok) return status;
+  if (FileStatus status = make_private_folder(kPrivateFolder); status != FileStatus::Ok)
+    return status;
 
   name_ = kPrivateFolder + "/" + std::filesystem::path(path).filename().string() + ".lock";
   kind_ = kind;
@@ -42,7 +43,8 @@ FileStatus StationLock::acquire(const std::string& path, Kind kind) {
   ++claims.all;
   if (kind == Kind::Exclusive) ++claims.exclusive;
   if (!claims.lock_file) {
-    claims.lock_file = Descriptor(::open(name_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    claims.lock_file =
+        Descriptor(::open(name_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
   }
   const FileStatus status = claims.lock_file ? set_lock(claims) : status_of_errno(errno);
   if (status != FileStatus::Ok) release();

@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/new_books.h"
 #include "common/picture.h"
+#include "platform/recovery.h"
 #include "platform/settings.h"
 
 namespace vorkel {
@@ -36,7 +37,7 @@ class Installation {
     }
     console_.show_standard_screen(" VRK INSTALLATION PROGRAM ", edit("999999", today_.yymmdd()));
     for (const Question& question : kQuestions) {
-      if (ask(question.column, question.words) && may_replace(question.group)) {
+      if (ask(question.column, question.words).is('Y') && may_replace(question.group)) {
         create_files(console_, question.group, today_.year);
       }
     }
@@ -50,16 +51,17 @@ class Installation {
     accept_answer({kMessageRow, 60});
   }
 
-  bool ask(int column, std::string_view words) {
+  Answer ask(int column, std::string_view words) {
     const Position at = {kMessageRow, column};
     console_.clear_message_line();
     show(at, words);
-    return accept_answer(at.right(static_cast<int>(words.size()))).is('Y');
+    return accept_answer(at.right(static_cast<int>(words.size())));
   }
 
   bool may_replace(FileGroup group) {
-    return !holds_records(console_, group, today_.year) ||
-           ask(10, "FILE HOLDS RECORDS THAT WILL BE LOST. REPLACE IT?");
+    if (!holds_records(console_, group, today_.year)) return true;
+    const Answer answer = ask(10, "FILE HOLDS RECORDS THAT WILL BE LOST. REPLACE IT?");
+    return answer.is('Y') && answer.key != Key::Esc;
   }
 
   const Date today_ = Date::today();
@@ -70,4 +72,7 @@ class Installation {
 }  // namespace
 }  // namespace vorkel
 
-int main() { return vorkel::Installation().run(); }
+int main() {
+  vorkel::platform::recover_books();
+  return vorkel::Installation().run();
+}

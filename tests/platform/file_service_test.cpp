@@ -265,6 +265,56 @@ TEST_F(FileService, WorkFilesOfAKilledRunAreClearedAway) {
   EXPECT_EQ(work_folders(), 1);
 }
 
+// In books that a group shares, any of its members could plant the link.
+TEST_F(FileService, NothingThatItMakesIsWrittenThroughALink) {
+  namespace fs = std::filesystem;
+  const auto change = [&](OpenMode mode) {
+    size_t culprit = 0;
+    FileStatus status = files.open({{"A.DAT", kLayout, mode, true}}, culprit);
+    if (status == Ok) status = files.file(0)->create();
+    if (status == Ok) status = files.commit();
+    files.close();
+    return status;
+  };
+  const auto update = [&] { return change(Update); };
+  const auto copy = [] { return write_sequential_file("PLAIN.DAT", "12345"); };
+  const auto work = [] {
+    std::shared_ptr<RecordFile> file;
+    return create_work_file("WORK.DAT", kLayout, file);
+  };
+  const std::string work_folder = ".vorkel/work-" + std::to_string(getpid());
+  const struct {
+    std::string link, target;
+    std::function<FileStatus()> action;
+    FileStatus status;
+  } kCases[] = {
+      {".vorkel/PLAIN.DAT.new", "WORK.DAT", copy, Ok},
+      {"PLAIN.DAT", "WORK.DAT", copy, Ok},
+      {".vorkel/A.DAT.lock", "absent", update, Refused},
+      {".vorkel/unit", "absent", update, Refused},
+      {"A.DAT-journal", "empty", update, Refused},
+      {"A.DAT", "empty", update, Refused},
+      {"A.DAT", "empty", [&] { return change(Output); }, Refused},
+      {".vorkel", ".", update, Refused},
+      {".vorkel", ".", work, Refused},
+      {work_folder, ".", work, Refused},
+      {work_folder + "/WORK.DAT", "WORK.DAT", work, Ok},
+  };
+  for (const auto& [link, target, action, status] : kCases) {
+    SCOPED_TRACE(link);
+    const Books shared = books, elsewhere(Books::Start::Empty);
+    elsewhere.write_file("WORK.DAT", "private");
+    elsewhere.write_file("empty", "");
+    shared.enter();
+    fs::create_directories(work_folder);
+    fs::remove_all(link);
+    fs::create_symlink(elsewhere.path() / target, link);
+    EXPECT_EQ(action(), status);
+    EXPECT_EQ(elsewhere.file_bytes("WORK.DAT") + elsewhere.file_bytes("empty"), "private");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), {}), 2);
+  }
+}
+
 TEST(UnitOfWork, IsNeverTornWhereverItIsKilled) {
   const Books books;
   books.add_payee(1, "There before");

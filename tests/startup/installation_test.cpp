@@ -105,6 +105,15 @@ TEST(Installation, AsksAgainBeforeItDestroysRecords) {
   EXPECT_THAT(books.file_bytes("VRK1040D.DAT"), testing::StartsWith("CORN"));
 }
 
+TEST(Installation, ReplacesNothingWhenTheSecondQuestionIsLeftWithEsc) {
+  const Books books;
+  Station station(books, installing_on("2026-01-20"));
+  ASSERT_TRUE(station.shows("OPERATOR FILE?"));
+  station.keys({"Y", Key::Enter, "Y", Key::Esc});
+  ASSERT_TRUE(station.shows("ACCOUNT FILE?"));
+  EXPECT_EQ(books.company().co_name, "TEST FARM");
+}
+
 TEST(Installation, WaitsForAFileInUse) {
   const Books books;
   DataFile chart(books.enter(), chart_file());

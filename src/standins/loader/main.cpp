@@ -7,6 +7,7 @@
 #include "common/new_books.h"
 #include "common/picture.h"
 #include "platform/programs.h"
+#include "platform/recovery.h"
 #include "platform/settings.h"
 #include "standins/loader/cell.h"
 #include "standins/loader/loads.h"
@@ -77,6 +78,7 @@ bool run(std::vector<std::string_view> words) {
 }  // namespace vorkel::loader
 
 int main(int count, char** arguments) {
+  vorkel::platform::recover_books();
   const bool understood = vorkel::loader::run({arguments + 1, arguments + count});
   if (!understood) std::fputs(vorkel::loader::kUsage, stderr);
   vorkel::platform::end_run(understood ? 0 : 2);
