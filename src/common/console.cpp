@@ -126,7 +126,10 @@ Key Console::ask_to_confirm_delete() {
 }
 
 void Console::show_file_error(std::string_view file_name, FileStatus status) {
-  message_box(file_error_line(file_name, status), 39);
+  const std::string line = file_error_line(file_name, status);
+  message_box(line, 39);
+  // A key that was typed ahead dismisses the box before anyone can read it.
+  platform::leave_last_words(line);
 }
 
 void Console::show_printer_error(FileStatus status) {
@@ -141,17 +144,18 @@ void Console::sound_beep() {
 }
 
 void Console::wait_for_file() {
-  if (!screen_before_waiting_) screen_before_waiting_ = platform::screen();
+  if (!before_waiting_) before_waiting_ = {platform::screen(), platform::keys_typed_ahead()};
   clear_message_line();
   show({kMessageRow, 1}, "File in use - please wait. ");
   platform::pause(milliseconds(100));
 }
 
 void Console::end_waiting() {
-  if (!screen_before_waiting_) return;
-  platform::restore_screen(*screen_before_waiting_);
+  if (!before_waiting_) return;
+  platform::keep_keys_typed_ahead(before_waiting_->keys_typed_ahead);
+  platform::restore_screen(before_waiting_->screen);
   platform::present();
-  screen_before_waiting_.reset();
+  before_waiting_.reset();
 }
 
 }  // namespace vorkel

@@ -67,17 +67,24 @@ class Console final : public FileAlerts {
 
   void sound_beep();
 
+  // Keys that are pressed during the wait answer nothing that the operator has seen, and are
+  // dropped.
   void wait_for_file() override;
   void end_waiting() override;
 
  private:
+  struct BeforeWaiting {
+    platform::Screen screen;
+    size_t keys_typed_ahead;
+  };
+
   void show_file_error(std::string_view file_name, FileStatus status) override;
   Key message_box(const std::string& text, int prompt_column);
 
   const CommonBlock& block_;
   Sound sound_;
   KeySlots key_slots_;
-  std::optional<platform::Screen> screen_before_waiting_;
+  std::optional<BeforeWaiting> before_waiting_;
 };
 
 }  // namespace vorkel

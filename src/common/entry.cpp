@@ -9,6 +9,7 @@ namespace vorkel {
 namespace {
 
 constexpr platform::Attribute kEntryAttribute = 0x30;  // black on cyan
+constexpr std::chrono::milliseconds kBell{100};
 
 std::optional<Key> ending_key(Key key) {
   switch (key) {
@@ -29,11 +30,15 @@ class FieldEditor {
   // Says whether the field may hold a text. A change that it does not allow is refused.
   using Rule = std::function<bool(std::string_view)>;
 
-  FieldEditor(Position at, std::string_view offered, Rule allowed)
+  enum class Refusal { Silent, WithBell };
+
+  FieldEditor(Position at, std::string_view offered, Rule allowed,
+              Refusal refusal = Refusal::Silent)
       : at_(at),
         width_(offered.size()),
         resting_attribute_(platform::cell_at(at).attribute),
         allowed_(std::move(allowed)),
+        refusal_(refusal),
         text_(trim_right(offered)) {}
 
   Key run() {
@@ -60,7 +65,9 @@ class FieldEditor {
 
   void apply(platform::Keystroke keystroke) {
     switch (keystroke.key) {
-      case Key::Character: return type(keystroke.character);
+      case Key::Character:
+        if (!type(keystroke.character) && refusal_ == Refusal::WithBell) platform::beep(kBell);
+        return;
       case Key::Left: cursor_ -= cursor_ > 0 ? 1 : 0; break;
       case Key::Right: cursor_ += cursor_ < text_.size() ? 1 : 0; break;
       case Key::Home: cursor_ = 0; break;
@@ -76,14 +83,12 @@ class FieldEditor {
   }
 
   // The first character replaces the content. Later ones are inserted, or, when there is no room
-  // for that, typed over the character under the cursor.
-  void type(char character) {
-    if (untouched_ || width_ == 1) {
-      change(std::string(1, character), 1);
-    } else if (!change(std::string(text_).insert(cursor_, 1, character), cursor_ + 1) &&
-               cursor_ < text_.size()) {
-      change(std::string(text_).replace(cursor_, 1, 1, character), cursor_ + 1);
-    }
+  // for that, typed over the character under the cursor. False if it is refused.
+  bool type(char character) {
+    if (untouched_ || width_ == 1) return change(std::string(1, character), 1);
+    return change(std::string(text_).insert(cursor_, 1, character), cursor_ + 1) ||
+           (cursor_ < text_.size() &&
+            change(std::string(text_).replace(cursor_, 1, 1, character), cursor_ + 1));
   }
 
   bool change(const std::string& text, size_t cursor) {
@@ -98,6 +103,7 @@ class FieldEditor {
   size_t width_;
   platform::Attribute resting_attribute_;
   Rule allowed_;
+  Refusal refusal_;
   std::string text_;
   size_t cursor_ = 0;
   bool untouched_ = true;
@@ -132,11 +138,12 @@ Key accept_digits(Position at, std::span<char> digits) {
 
 Key accept_amount(Position at, Money& amount, int whole_digits, bool may_be_negative) {
   const std::string picture = (may_be_negative ? "-" : "") + std::string(whole_digits, '9') + ".99";
-  FieldEditor editor(at, edit(picture, amount), [&](std::string_view text) {
+  const auto allowed = [&](std::string_view text) {
     const std::optional<Money> typed = typed_amount(text);
     return typed && typed->abs().cents() < power_of_ten(whole_digits + 2) &&
            (may_be_negative || text.find('-') == text.npos);
-  });
+  };
+  FieldEditor editor(at, edit(picture, amount), allowed, FieldEditor::Refusal::WithBell);
   const Key key = editor.run();
   amount = typed_amount(editor.text()).value_or(amount);
   editor.leave(edit(picture, amount));

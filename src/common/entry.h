@@ -16,7 +16,8 @@ Key accept_text(Position at, std::span<char> text);
 // Takes digits only, and stores them right-aligned.
 Key accept_digits(Position at, std::span<char> digits);
 // Offers the amount in the picture -99999.99 with `whole_digits` nines, or without the sign
-// position if it takes no negative amount. It is typed as a person writes it.
+// position if it takes no negative amount. It is typed as a person writes it. A character that is
+// refused rings the bell, because without it the amount is not the one that was meant.
 Key accept_amount(Position at, Money& amount, int whole_digits, bool may_be_negative = true);
 
 template <size_t N>

@@ -132,6 +132,13 @@ std::optional<Keystroke> poll_key() {
   return Terminal::instance().take_key();
 }
 
+size_t keys_typed_ahead() { return Terminal::instance().typed_ahead().size(); }
+
+void keep_keys_typed_ahead(size_t count) {
+  std::deque<Keystroke>& keys = Terminal::instance().typed_ahead();
+  if (keys.size() > count) keys.resize(count);
+}
+
 Key last_key() { return Terminal::instance().last_key(); }
 
 }  // namespace vorkel::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 namespace vorkel::platform {
@@ -22,6 +23,10 @@ struct Keystroke {
 Keystroke read_key();
 // Takes a key only if one is waiting.
 std::optional<Keystroke> poll_key();
+// How many keys have been typed and not yet taken.
+size_t keys_typed_ahead();
+// Drops all of them but the first `count`.
+void keep_keys_typed_ahead(size_t count);
 // The key that was taken last, by this program or by one that it called or that called it.
 Key last_key();
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -122,8 +121,7 @@ void end_run(int exit_status) {
 }
 
 void refuse_to_run(std::string_view reason) {
-  Terminal::instance().put_back();
-  std::fprintf(stderr, "%s %s\n", program_name().c_str(), std::string(reason).c_str());
+  leave_last_words(program_name() + " " + std::string(reason));
   end_run(2);
 }
 

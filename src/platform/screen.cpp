@@ -1,5 +1,6 @@
 #include "platform/screen.h"
 
+#include <cstdio>
 #include <thread>
 
 #include "platform/terminal.h"
@@ -48,6 +49,11 @@ void show_cursor(Position at) {
 void hide_cursor() { Terminal::instance().change_screen().cursor_visible = false; }
 
 void present() { Terminal::instance().present(); }
+
+void leave_last_words(const std::string& line) {
+  Terminal::instance().put_back();
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 void pause(std::chrono::milliseconds duration) {
   present();

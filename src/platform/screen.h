@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vorkel::platform {
@@ -47,6 +48,8 @@ void show_cursor(Position at);
 void hide_cursor();
 
 void present();
+// For a run that is ending: puts the terminal back and writes the line to standard error.
+void leave_last_words(const std::string& line);
 void pause(std::chrono::milliseconds duration);
 // The terminal's bell has one pitch and length, so all that counts is whether it sounds.
 void beep(std::chrono::milliseconds duration);

@@ -217,6 +217,11 @@ std::optional<Keystroke> Terminal::take_key() {
   return keystroke;
 }
 
+std::deque<Keystroke>& Terminal::typed_ahead() {
+  wait_for_input(0);
+  return keys_;
+}
+
 std::string Terminal::pass_on() {
   if (!taken_) return {};
   present();

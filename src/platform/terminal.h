@@ -28,6 +28,8 @@ class Terminal {
   // Returns early when a key arrives.
   void wait_for_input(int milliseconds);
   std::optional<Keystroke> take_key();
+  // The keys that have arrived by now and are not taken.
+  std::deque<Keystroke>& typed_ahead();
   Key last_key() const { return last_key_; }
 
   // What the next program needs to go on without a flicker or a lost key. Empty if this run never

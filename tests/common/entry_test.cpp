@@ -9,6 +9,7 @@ struct Case {
   Station::Keys keys;
   std::string held;
   Key ended_as = Enter;
+  int bells = 0;
 };
 
 StationOptions probe(const std::string& kind) { return {{VORKEL_TESTS_DIR "/entry-probe", kind}}; }
@@ -20,11 +21,13 @@ void expect_entries(const std::string& kind, const std::vector<Case>& cases,
   ASSERT_TRUE(station.cursor_at(9, 26));
   int count = 0;
   for (const Case& entry : cases) {
+    const int bells_before = station.beeps();
     station.keys(entry.keys);
     ASSERT_TRUE(station.shows(12, 1,
                               std::to_string(++count) + " " +
                                   std::to_string(static_cast<int>(entry.ended_as)) + " [" +
                                   entry.held + "]"));
+    EXPECT_EQ(station.beeps() - bells_before, entry.bells) << entry.held;
   }
 }
 
@@ -68,12 +71,13 @@ TEST(Entry, DigitsAreStoredRightAligned) {
                             {{"5", Backspace, Enter}, "0000"}});
 }
 
-TEST(Entry, AnAmountIsTypedAsItIsWrittenAndNeverCut) {
+TEST(Entry, AnAmountIsTypedAsItIsWrittenAndWhatItRefusesRingsTheBell) {
   expect_entries("amount", {{{Enter}, "    -1.50"},
-                            {{"1,234.5", Enter}, "  1234.50"},
+                            {{"1,234.5", Enter}, "  1234.50", Enter, 1},
                             {{"-12", Enter}, "   -12.00"},
-                            {{".078", Enter}, "     0.07"},
-                            {{"123456.7.8-", Enter}, " 12345.78"},
+                            {{".078", Enter}, "     0.07", Enter, 1},
+                            {{"123456.7.8-", Enter}, " 12345.78", Enter, 3},
+                            {{"250.00-", Enter}, "   250.00", Enter, 1},
                             {{"-", Enter}, "     0.00"},
                             {{Delete, Enter}, "     1.50"}});
 }

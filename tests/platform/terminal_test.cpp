@@ -70,6 +70,30 @@ TEST(Terminal, ALostTerminalEndsTheRunEvenWhileItWaitsForAFile) {
   }
 }
 
+TEST(Terminal, DropsTheKeysPressedDuringAWaitForAFileButNotThoseTypedAhead) {
+  const Books books;
+  DataFile totals(books.enter(), acct_mstr(26));
+  Step other_station(books.enter(), {totals.update()});
+  Station station(books, 'D');
+  station.keys({"P", Key::Enter, "n"});
+  ASSERT_TRUE(station.shows("File in use"));
+  station.keys({Key::Esc, Key::Esc});
+  other_station.close();
+  ASSERT_TRUE(station.shows("Year-end Transactions"));
+  station.type("x");
+  EXPECT_TRUE(station.shows(18, 60, "x"));
+}
+
+TEST(Terminal, KeepsTheFatalLineThatAKeyTypedAheadHasDismissed) {
+  const Books books;
+  std::filesystem::remove(books.path() / "VRKVN26D.DAT");
+  Station station(books, 'D');
+  station.keys({"F", Key::Enter, Key::Enter});
+  EXPECT_EQ(station.exit_status(), 1);
+  EXPECT_TRUE(station.terminal_put_back());
+  EXPECT_TRUE(station.shows(1, 1, "*** FILE VRKVN26D.DAT ERROR # 30 ***"));
+}
+
 TEST(HandOver, NeitherClearsTheScreenNorLosesAKey) {
   const Books books;
   Station station(books);
