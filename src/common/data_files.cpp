@@ -87,7 +87,7 @@ std::vector<TransTblRec> read_lines(DataFile<TransTblRec>& lines, const TransKey
     // The lines follow each other in the file, so only the first needs a search.
     const std::optional<TransTblRec> line = index == 0 ? lines.read(key) : lines.read_next();
     if (!line || bytes_of<TransTblKey>(*line) != bytes_of(key)) break;
-    if (line->tbl_amount.value().zero()) break;
+    if (line->tbl_amount.value().zero() && !line->tbl_amount.spoilt()) break;
     found.push_back(*line);
   }
   return found;

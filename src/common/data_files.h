@@ -66,7 +66,8 @@ bool is_posted(const TransRec& trans, const CompanyRec& company);
 ChartRec read_chart_rec(DataFile<ChartRec>& chart, AccountKey account,
                         std::string_view missing_name = "ACCOUNT NOT FOUND");
 
-// The lines of one series that count: the first missing number or zero amount ends it.
+// The lines of one series that count: the first missing number or zero amount ends it. A spoilt
+// amount does not, so that a posting comes to see it.
 std::vector<TransTblRec> read_lines(DataFile<TransTblRec>& lines, const TransKey& transaction,
                                     LineSeries series);
 

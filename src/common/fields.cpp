@@ -1,6 +1,7 @@
 #include "common/fields.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace vorkel::encoding {
 namespace {
@@ -14,6 +15,23 @@ constexpr int kUnsigned = 0xF;
 
 bool all_digits(std::string_view bytes) {
   return std::ranges::all_of(bytes, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<int64_t> unpack(std::string_view bytes) {
+  int64_t value = 0;
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    const int high = bytes[n] >> 4 & 0xF;
+    const int low = bytes[n] & 0xF;
+    if (high > 9) break;
+    value = value * 10 + high;
+    if (n + 1 == bytes.size()) {
+      if (low == kPlus || low == kUnsigned) return value;
+      if (low == kMinus) return -value;
+    }
+    if (low > 9) break;
+    value = value * 10 + low;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -46,21 +64,11 @@ void SignedDisplay::write(std::span<char> bytes, int64_t value) {
   bytes.back() = (value < 0 ? kMinusDigits : kPlusDigits)[bytes.back() - '0'];
 }
 
-int64_t PackedDecimal::read(std::string_view bytes) {
-  int64_t value = 0;
-  for (size_t n = 0; n < bytes.size(); ++n) {
-    const int high = bytes[n] >> 4 & 0xF;
-    const int low = bytes[n] & 0xF;
-    if (high > 9) break;
-    value = value * 10 + high;
-    if (n + 1 == bytes.size()) {
-      if (low == kPlus || low == kUnsigned) return value;
-      if (low == kMinus) return -value;
-    }
-    if (low > 9) break;
-    value = value * 10 + low;
-  }
-  return 0;
+int64_t PackedDecimal::read(std::string_view bytes) { return unpack(bytes).value_or(0); }
+
+bool PackedDecimal::spoilt(std::string_view bytes) {
+  const auto all = [&](char byte) { return bytes.find_first_not_of(byte) == bytes.npos; };
+  return !unpack(bytes) && !all(' ') && !all('\0');
 }
 
 void PackedDecimal::write(std::span<char> bytes, int64_t value) {

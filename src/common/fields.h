@@ -117,6 +117,8 @@ struct PackedDecimal {
   static constexpr bool kSigned = true;
   static constexpr int digits(size_t bytes) { return static_cast<int>(2 * bytes - 1); }
   static int64_t read(std::string_view bytes);
+  // Neither a number nor all blanks or all zero bytes, which records hold where they have none.
+  static bool spoilt(std::string_view bytes);
   static void write(std::span<char> bytes, int64_t value);
 };
 
@@ -138,6 +140,7 @@ class NumberField {
 
   Value value() const { return static_cast<Value>(Encoding::read(view())); }
   std::string_view view() const { return {bytes_.data(), N}; }
+  bool spoilt() const { return Encoding::spoilt(view()); }
 
   bool operator==(const NumberField& other) const { return value() == other.value(); }
   bool operator==(int64_t other) const { return value() == other; }
@@ -162,6 +165,7 @@ class MoneyField {
   }
 
   Money value() const { return Money::from_cents(Encoding::read({bytes_.data(), N})); }
+  bool spoilt() const { return Encoding::spoilt({bytes_.data(), N}); }
 
   static constexpr bool fits(Money amount) {
     return amount.abs().cents() < power_of_ten(kDigits) && (kSigned || !amount.negative());

@@ -90,6 +90,11 @@ class BasicFile {
   void remove() { accept(file().remove()); }
 
   [[noreturn]] void fail(FileStatus status) { alerts_.fail(shown_name_, status); }
+  // A spoilt number reads as zero. Whoever posts or carries fields of this file's records asks here
+  // first, because that zero would stay in the books for good.
+  void require_sound(const auto&... fields) {
+    if ((fields.spoilt() || ...)) fail(FileStatus::Damaged);
+  }
 
  protected:
   BasicFile(FileAlerts& alerts, std::string path, std::string shown_name,

@@ -6,6 +6,15 @@ namespace {
 // Payees times accounts has no bound, so their sums are written out whenever there are this many.
 constexpr size_t kMostPayeeSums = 250'000;
 
+void require_sound(DataFile<AcctMstrRec>& file, const AcctMstrRec& totals, int period) {
+  file.require_sound(totals.mstr_period[period].mstr_balance,
+                     totals.mstr_period[period].mstr_quantity);
+}
+
+void require_sound(DataFile<VentMstrRec>& file, const VentMstrRec& totals, int period) {
+  file.require_sound(totals.vent_slot[period]);
+}
+
 void carry_forward(AcctMstrRec& totals, int period) {
   for (int later = period + 1; later <= kPeriods; ++later) {
     totals.mstr_period[later].mstr_balance = totals.mstr_period[period].mstr_balance;
@@ -23,6 +32,7 @@ void carry_all_forward(DataFile<Rec>& file, int period) {
   file.rewind();
   while (std::optional<Rec> totals = file.read_next()) {
     if (totals->account().account == 0) continue;
+    require_sound(file, *totals, period);
     carry_forward(*totals, period);
     file.rewrite(*totals);
   }
@@ -72,6 +82,7 @@ bool Posting::finish() {
 void Posting::write_account_sums() {
   for (const auto& [key, sum] : account_sums_) {
     AcctMstrRec totals = acct_mstr_.read_or_new(MstrKey::of(key.first, key.second));
+    require_sound(acct_mstr_, totals, period_);
     MstrPeriod& posted = totals.mstr_period[period_];
     fits_ &= posted.mstr_balance.add(sum.amount) && posted.mstr_quantity.add(sum.quantity);
     carry_forward(totals, period_);
@@ -99,6 +110,7 @@ void Posting::write_payee_sums() {
     const std::optional<VentMstrRec> stored = vent_mstr_.read(vent_key);
     VentMstrRec totals = stored.value_or(VentMstrRec{vent_key});
     if (option_ == PrintOption::Final) {
+      require_sound(vent_mstr_, totals, period_);
       fits_ &= totals.vent_slot[period_].add(amount);
       carry_forward(totals, period_);
     }

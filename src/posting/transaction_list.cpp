@@ -48,6 +48,7 @@ void TransactionList::process_transaction(const TransRec& trans) {
     process_lines(trans, LineSeries::ApplyTo, "TO");
     return;
   }
+  files_.transactions.require_sound(trans.trans_amount, trans.trans_dist_acct);
   posting_.post_cash_side(trans);
   if (trans.trans_dist_acct == 0) return process_lines(trans, LineSeries::Split, trans.trans_name);
   // Only lines post a quantity.
@@ -62,6 +63,7 @@ void TransactionList::process_lines(const TransRec& trans, LineSeries series,
                                     std::string_view name) {
   const std::vector<TransTblRec> lines = read_lines(files_.lines, trans, series);
   for (const TransTblRec& line : lines) {
+    files_.lines.require_sound(line.tbl_amount, line.tbl_quantity, line.tbl_account);
     process_item(trans, {.name = name,
                          .account = line.account(),
                          .enterprise = line.tbl_enterprise.value(),

@@ -87,6 +87,17 @@ bool accounts_for_earnings(Money net_income, std::span<const AcctMstrRec> totals
   return left.zero() || left == current_earnings(totals, 0);
 }
 
+std::vector<AcctMstrRec> read_closing_totals(DataFile<AcctMstrRec>& file) {
+  std::vector<AcctMstrRec> totals;
+  while (const auto rec = file.read_next()) {
+    const MstrPeriod &opening = rec->mstr_period[0], &closing = rec->mstr_period[kPeriods];
+    file.require_sound(opening.mstr_balance, closing.mstr_balance, closing.mstr_quantity,
+                       rec->mstr_stored_bal);
+    totals.push_back(*rec);
+  }
+  return totals;
+}
+
 class Closing {
  public:
   explicit Closing(CommonBlock& block) : block_(block), console_(block) {}
@@ -136,8 +147,7 @@ class Closing {
     company_ = files.company.read();
 
     announce({19, 28}, "*** Calculating NET INCOME ***");
-    std::vector<AcctMstrRec> totals;
-    while (const auto rec = files.totals.read_next()) totals.push_back(*rec);
+    const std::vector<AcctMstrRec> totals = read_closing_totals(files.totals);
     net_income_ = net_income_of_year(totals, IncomeOptions::of(block_, company_));
     if (!warned_ && !accounts_for_earnings(net_income_, totals)) return kEarningsDiffer;
 
