@@ -7,7 +7,6 @@ namespace vorkel {
 namespace {
 
 constexpr char kCompanyFileName[] = "VRK1010D.DAT";
-constexpr int kCompanyRecordNumber = 1;
 
 std::string year_file_name(const std::string& prefix, int year) {
   return prefix + edit("99", year) + "D.DAT";
@@ -41,7 +40,7 @@ CompanyFile::CompanyFile(FileAlerts& alerts)
 
 CompanyRec CompanyFile::read() {
   CompanyRec company;
-  accept(file().read_at(kCompanyRecordNumber, area_of(company)));
+  accept(file().read_at(kRecordNumber, area_of(company)));
   if (!valid_month(company.co_fye_month.value()) || !valid_month(company.co_last_month.value())) {
     fail(FileStatus::Damaged);
   }
@@ -49,7 +48,7 @@ CompanyRec CompanyFile::read() {
 }
 
 void CompanyFile::write(const CompanyRec& company) {
-  accept(file().write_at(kCompanyRecordNumber, bytes_of(company)));
+  accept(file().write_at(kRecordNumber, bytes_of(company)));
 }
 
 CompanyRec read_company_rec(FileAlerts& alerts) {

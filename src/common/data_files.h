@@ -35,6 +35,8 @@ FileId<TransTblRec> year_end_trans_tbl(int year);
 // a close holds it together with its other files.
 class CompanyFile : public BasicFile {
  public:
+  static constexpr int kRecordNumber = 1;
+
   explicit CompanyFile(FileAlerts& alerts);
 
   // A record whose months are not months counts as damaged.

@@ -79,6 +79,8 @@ class BasicFile {
   BasicFile(const BasicFile&) = delete;
   BasicFile& operator=(const BasicFile&) = delete;
 
+  const std::string& path() const { return path_; }
+
   Opening input() { return {this, {path_, layout_, platform::OpenMode::Input}}; }
   Opening update() { return {this, {path_, layout_, platform::OpenMode::Update}}; }
   // As update, but the file starts empty.

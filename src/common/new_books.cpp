@@ -30,12 +30,30 @@ void create_empty(FileAlerts& alerts, const FileId<Recs>&... ids) {
   create_empty(alerts, DataFile(alerts, ids)...);
 }
 
-// Goes past the typed files, because here a file that cannot be read is an answer and not an error.
+// These go past the typed files, because here a file that cannot be read is an answer and not an
+// error.
+FileStatus try_to_open(platform::FileSet& files, BasicFile& file) {
+  size_t culprit = 0;
+  return files.open({file.input().request}, culprit);
+}
+
+// Leaves `year` as it is unless the company record can be read.
+FileStatus read_working_year(FileAlerts& alerts, int& year) {
+  CompanyFile file(alerts);
+  platform::FileSet files;
+  CompanyRec company;
+  FileStatus status = try_to_open(files, file);
+  if (status == FileStatus::Ok) {
+    status = files.file(0)->read_at(CompanyFile::kRecordNumber, area_of(company));
+  }
+  if (status == FileStatus::Ok) year = company.working_year();
+  return status;
+}
+
 bool holds_records(FileAlerts& alerts, BasicFile&& file) {
   const platform::OpenRequest request = file.input().request;
   platform::FileSet files;
-  size_t culprit = 0;
-  FileStatus status = open_with_retry(alerts, [&] { return files.open({request}, culprit); });
+  FileStatus status = open_with_retry(alerts, [&] { return try_to_open(files, file); });
   if (status == FileStatus::Ok && !request.layout.keys.empty()) {
     status = files.file(0)->start(request.layout.keys[0], {});
   }
@@ -88,6 +106,40 @@ bool holds_records(FileAlerts& alerts, FileGroup group, int year) {
     case FileGroup::BalanceSheet: break;
   }
   return differs_from_new(alerts, balance_sheet_file());
+}
+
+int year_of_books(FileAlerts& alerts, int year) {
+  (void)open_with_retry(alerts, [&] { return read_working_year(alerts, year); });
+  return year;
+}
+
+std::vector<std::string> missing_files(FileAlerts& alerts, int year) {
+  const FileStatus company = read_working_year(alerts, year);
+  if (company != FileStatus::Ok && company != FileStatus::Missing) return {};
+
+  std::vector<std::string> missing;
+  const auto look_for = [&](BasicFile&& file) {
+    platform::FileSet files;
+    if (try_to_open(files, file) == FileStatus::Missing) missing.push_back(file.path());
+  };
+  const auto look_for_sequential = [&](const std::string& path) {
+    if (platform::read_sequential_file(path, {}) == FileStatus::Missing) missing.push_back(path);
+  };
+  look_for(CompanyFile(alerts));
+  look_for(DataFile(alerts, chart_file()));
+  look_for(DataFile(alerts, vendor_file()));
+  look_for(DataFile(alerts, template_file()));
+  look_for(DataFile(alerts, trans_file(year)));
+  look_for(DataFile(alerts, trans_tbl(year)));
+  look_for(DataFile(alerts, acct_mstr(year)));
+  look_for(DataFile(alerts, vent_mstr(year)));
+  for (int chart = 1; chart <= kDefaultCharts; ++chart) {
+    look_for_sequential(default_chart_file(chart).path);
+  }
+  look_for_sequential(enterprise_file().path);
+  look_for_sequential(balance_sheet_file().path);
+  std::ranges::sort(missing);
+  return missing;
 }
 
 }  // namespace vorkel

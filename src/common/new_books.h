@@ -21,7 +21,7 @@ enum class FileGroup {
   BalanceSheet,
 };
 
-// The company file comes last, because books count as installed once it is there.
+// The company file comes last, because until it is there an interrupted attempt holds no records.
 inline constexpr FileGroup kFileGroups[] = {
     FileGroup::Accounts,    FileGroup::Vendors,      FileGroup::Enterprises,
     FileGroup::Templates,   FileGroup::Transactions, FileGroup::AccountTotals,
@@ -34,5 +34,12 @@ void create_files(FileAlerts& alerts, FileGroup group, int year,
 
 // Whether `create_files` would destroy anything: records, or a file that cannot be read.
 bool holds_records(FileAlerts& alerts, FileGroup group, int year);
+
+// The year whose files belong to the company file that is there; `year` if none can be read.
+int year_of_books(FileAlerts& alerts, int year);
+
+// The files that installation lays and the books lack. This never waits: books whose company file
+// is in use or damaged lack none, and starting them tells the operator of that.
+std::vector<std::string> missing_files(FileAlerts& alerts, int year);
 
 }  // namespace vorkel

@@ -37,9 +37,7 @@ class Installation {
     }
     console_.show_standard_screen(" VRK INSTALLATION PROGRAM ", edit("999999", today_.yymmdd()));
     for (const Question& question : kQuestions) {
-      if (ask(question.column, question.words).is('Y') && may_replace(question.group)) {
-        create_files(console_, question.group, today_.year);
-      }
+      if (ask(question.column, question.words).is('Y')) install(question.group);
     }
     return 0;
   }
@@ -58,8 +56,15 @@ class Installation {
     return accept_answer(at.right(static_cast<int>(words.size())));
   }
 
-  bool may_replace(FileGroup group) {
-    if (!holds_records(console_, group, today_.year)) return true;
+  // A company file that was kept may be of another year than today's, and needs that year's files.
+  void install(FileGroup group) {
+    const int year =
+        group == FileGroup::Company ? today_.year : year_of_books(console_, today_.year);
+    if (may_replace(group, year)) create_files(console_, group, year);
+  }
+
+  bool may_replace(FileGroup group, int year) {
+    if (!holds_records(console_, group, year)) return true;
     const Answer answer = ask(10, "FILE HOLDS RECORDS THAT WILL BE LOST. REPLACE IT?");
     return answer.is('Y') && answer.key != Key::Esc;
   }

@@ -148,6 +148,17 @@ class Faults : public testing::TestWithParam<Writer> {
     return std::make_unique<Station>(on, writer.menu_letter, environment);
   }
 
+  // They are all there before the program can come to wait for a file, when it would drop them.
+  std::unique_ptr<Station> start_with_keys_typed_ahead() const {
+    if (loader()) return start(books);
+    auto station = std::make_unique<Station>(books);
+    EXPECT_TRUE(station->shows_menu());
+    Station::Keys keys = writer.keys;
+    keys.insert(keys.begin(), std::string{writer.menu_letter});
+    station->keys(keys);
+    return station;
+  }
+
   // Holds one of the files that the run changes, for as long as the lock lives.
   void hold_as_another_station(platform::StationLock& lock) const {
     books.enter();
@@ -211,8 +222,7 @@ TEST_P(Faults, WaitsForAnotherStationAndThenDoesItsWholeWork) {
   const Books::Contents before = books.contents(), after = finished();
   platform::StationLock lock;
   hold_as_another_station(lock);
-  const auto station = start(books);
-  station->keys(writer.keys);
+  const auto station = start_with_keys_typed_ahead();
   ASSERT_TRUE(station->shows("File in use - please wait."));
   EXPECT_TRUE(books.contents() == before);
   lock.release();
@@ -238,8 +248,7 @@ TEST_P(Faults, ALostTerminalEndsTheRunAndLeavesTheBooksWhole) {
 
   platform::StationLock lock;
   hold_as_another_station(lock);
-  const auto waiting = start(books);
-  waiting->keys(writer.keys);
+  const auto waiting = start_with_keys_typed_ahead();
   ASSERT_TRUE(waiting->shows("File in use - please wait."));
   expect_whole(books, *waiting);
 }

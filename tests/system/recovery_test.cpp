@@ -185,7 +185,7 @@ TEST_F(Recovery, ACopyWithoutThePrivateFolderIsRecoveredOrRefusedUntouched) {
     if (station.exit_status() == 0) return expect_whole(copy);
     ++refused;
     EXPECT_EQ(station.exit_status(), 2);
-    EXPECT_TRUE(station.shows("start the books in " + fs::canonical(killed.path()).string() + " "));
+    EXPECT_TRUE(station.shows("start the books in " + fs::canonical(killed.path()).string()));
     EXPECT_TRUE(raw_files(copy) == as_copied);
   });
   EXPECT_GT(refused, 0);

@@ -46,18 +46,47 @@ void make_new_books(FileAlerts& alerts) {
     program.refuse("the machine's date is not set");
   const int year = Date::today().year;
   for (const FileGroup group : kFileGroups) {
-    if (holds_records(alerts, group, year)) program.refuse("this directory already holds books");
+    if (!holds_records(alerts, group, year)) continue;
+    program.refuse(
+        missing_files(alerts, year).empty()
+            ? "this directory already holds books"
+            : "this directory already holds books; start them to finish their installation");
   }
   lay_examiner_file(alerts);
   for (const FileGroup group : kFileGroups) create_files(alerts, group, year, BasisOption::Cash);
   std::printf("new books for year %s\n", edit("99", year).c_str());
 }
 
+void name_missing_files(FileAlerts& alerts) {
+  for (const std::string& name : missing_files(alerts, Date::today().year)) std::puts(name.c_str());
+}
+
+// Installation lays no examiner file, and leaves the basis blank, which the statements take for
+// accrual. Books that have been worked in keep the basis that they were worked on.
+void finish_installation(FileAlerts& alerts) {
+  lay_examiner_file(alerts);
+  if (holds_records(alerts, FileGroup::Transactions, read_company_rec(alerts).working_year()))
+    return;
+  CompanyFile file(alerts);
+  Step step(alerts, {file.update()});
+  file.rewrite_company_rec([](CompanyRec& company) {
+    if (company.new_books() && company.co_basis_option == BasisOption::Blank) {
+      company.co_basis_option = BasisOption::Cash;
+    }
+  });
+  step.commit();
+}
+
+// The forms of one word. The usage tells of the first only; the others are the launcher's.
+constexpr std::pair<std::string_view, void (*)(FileAlerts&)> kCommands[] = {
+    {"new", make_new_books}, {"missing", name_missing_files}, {"finish", finish_installation}};
+
 // False if the words are no command.
 bool run(std::vector<std::string_view> words) {
   CommandLineAlerts alerts;
-  if (words.size() == 1 && words[0] == "new") {
-    make_new_books(alerts);
+  for (const auto& [name, command] : kCommands) {
+    if (words.size() != 1 || words[0] != name) continue;
+    command(alerts);
     return true;
   }
   for (int chart = 1; chart <= kDefaultCharts; ++chart) {
