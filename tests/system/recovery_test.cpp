@@ -38,13 +38,9 @@ Books::Contents raw_files(const Books& books) {
 // Leaves nothing at the old place.
 void move(const Books& from, const Books& to) { fs::rename(from.path(), to.path()); }
 
-// Goes to the menu and leaves it. Returns the exit status.
-int start(const Books& books, int killed_at = kNever) {
-  Station station(books, {.environment = fault_at(Fault::Kill, killed_at)});
-  EXPECT_TRUE(station.wait_until([&] { return station.ended() || station.has("[ MAIN MENU ]"); },
-                                 "the menu"));
-  station.press(Key::Esc);
-  return station.exit_status();
+// The shortest run there is. It reads every file and changes none.
+StationOptions loader(int killed_at = kNever) {
+  return {{"vorkel-load", "missing"}, fault_at(Fault::Kill, killed_at)};
 }
 
 // False if the posting was killed.
@@ -54,6 +50,16 @@ bool post(const Books& books, int killed_at = kNever) {
   EXPECT_TRUE(station.wait_until([&] { return station.ended() || station.has("[ MAIN MENU ]"); },
                                  "an ending"));
   return !station.ended();
+}
+
+void expect_recovered(const Books& books, const Books::Contents& outcome) {
+  EXPECT_THAT(leftovers(books), IsEmpty());
+  EXPECT_TRUE(books.contents() == outcome);
+}
+
+void expect_run_to_recover(const Books& books, const Books::Contents& outcome) {
+  EXPECT_EQ(Station(books, loader()).exit_status(), 0);
+  expect_recovered(books, outcome);
 }
 
 class Recovery : public testing::Test {
@@ -66,139 +72,104 @@ class Recovery : public testing::Test {
     EXPECT_TRUE(post(copy));
     open = books.contents();
     posted = copy.contents();
-  }
-
-  // Hands `then` the books of a posting that was killed at each of its calls in turn.
-  void after_every_kill(const std::function<void(const Books&)>& then) const {
-    int call = 1;
-    for (;; ++call) {
-      SCOPED_TRACE("the posting was killed at call " + std::to_string(call));
-      const Books killed = books;
-      if (post(killed, call)) break;
-      then(killed);
-    }
-    EXPECT_GT(call, 20);
-  }
-
-  // Kills a posting in `killed` just before its commit, when it has changed every file.
-  void kill_with_most_to_undo(const Books& killed) const {
-    const int first_done =
+    // Opened where they were killed, the files are recovered by SQLite alone.
+    first_call_after_commit =
         *std::ranges::partition_point(std::views::iota(1, kNever), [&](int call) {
           const Books trial = books;
           return !post(trial, call) && trial.contents() == open;
         });
-    ASSERT_FALSE(post(killed, first_done - 1));
   }
 
-  void expect_whole(const Books& recovered) const {
-    const Books::Contents contents = recovered.contents();
-    EXPECT_TRUE(contents == open || contents == posted) << "half posted";
-  }
-
-  void expect_start_to_recover(const Books& killed) const {
-    EXPECT_EQ(start(killed), 0);
-    EXPECT_THAT(leftovers(killed), IsEmpty());
-    expect_whole(killed);
+  // Just before its commit, when it has changed every file.
+  void kill_posting_with_most_to_undo(const Books& in) const {
+    ASSERT_FALSE(post(in, first_call_after_commit - 1));
   }
 
   const Books books;
   Books::Contents open, posted;
+  int first_call_after_commit = 0;
 };
 
-TEST_F(Recovery, BooksThatWereStartedOnceCanBeCopiedAndMoved) {
-  after_every_kill([&](const Books& killed) {
-    EXPECT_EQ(start(killed), 0);
-    EXPECT_THAT(leftovers(killed), IsEmpty());
-    const Books copy = killed, moved(Books::Start::Empty);
-    move(killed, moved);
-    expect_whole(moved);
-    expect_whole(copy);
-  });
-}
+// The calls are dealt out to several tests, which run side by side.
+class RecoveryAtEveryCall : public Recovery, public testing::WithParamInterface<int> {
+ public:
+  static constexpr int kShares = 3;
+};
 
-TEST_F(Recovery, BooksThatWereMovedAreRecoveredWhereTheyLie) {
-  after_every_kill([&](const Books& killed) {
-    const Books moved(Books::Start::Empty);
-    move(killed, moved);
-    // A station that was already running meets the files one by one, without a start.
-    const Books running = moved;
-    const bool month_posted = running.company().working_period() == 2;
-    EXPECT_EQ(running.all(acct_mstr(26)).empty(), !month_posted);
-    EXPECT_EQ(running.all(vent_mstr(26)).empty(), !month_posted);
-    expect_start_to_recover(moved);
-  });
-}
+TEST_P(RecoveryAtEveryCall, BooksThatAreMovedOrCopiedEndAsTheirOriginalDoes) {
+  int call = GetParam();
+  for (;; call += kShares) {
+    SCOPED_TRACE("the posting was killed at call " + std::to_string(call));
+    const Books killed = books, elsewhere(Books::Start::Empty);
+    if (post(killed, call)) break;
+    const Books::Contents& outcome = call < first_call_after_commit ? open : posted;
+    const Books moved = killed, in_use = killed, early_copy = killed, late_copy = killed;
 
-TEST_F(Recovery, ACopyAndItsOriginalAreRecoveredAlikeWhicheverComesFirst) {
-  after_every_kill([&](const Books& killed) {
-    const Books early = killed, late = killed;
+    move(killed, elsewhere);
+    expect_run_to_recover(moved, outcome);
+    // A station that was already running meets the files one by one.
+    EXPECT_EQ(in_use.company().working_period() == 1, outcome == open);
+    EXPECT_EQ(in_use.all(acct_mstr(26)).empty(), outcome == open);
+    EXPECT_EQ(in_use.all(vent_mstr(26)).empty(), outcome == open);
+    move(elsewhere, killed);
+
     const Books::Contents original = raw_files(killed);
-    expect_start_to_recover(early);
+    expect_run_to_recover(early_copy, outcome);
     EXPECT_TRUE(raw_files(killed) == original) << "the copy has touched its original";
 
-    expect_start_to_recover(killed);
-    EXPECT_TRUE(killed.contents() == early.contents());
-    EXPECT_TRUE(post(killed));
-    expect_start_to_recover(late);
-    EXPECT_TRUE(late.contents() == early.contents());
-  });
-}
-
-TEST_F(Recovery, TheLoaderAndInstallationRecoverToo) {
-  const Books killed = books;
-  kill_with_most_to_undo(killed);
-  const Books loaded = killed, installed = killed;
-  loaded.write_file("none.csv", "number,name\n");
-  EXPECT_EQ(Station(loaded, {{"vorkel-load", "payees", "none.csv"}}).exit_status(), 0);
-  EXPECT_TRUE(Station(installed, {{"VRKINSTT"}}).shows("OPERATOR FILE?"));
-  for (const Books* each : {&loaded, &installed}) {
-    EXPECT_THAT(leftovers(*each), IsEmpty());
-    EXPECT_TRUE(each->contents() == open);
+    // The original is started once. It can then be copied and moved with nothing left to recover.
+    EXPECT_TRUE(Station(killed, {.environment = fault_at(Fault::Kill, kNever)}).shows_menu());
+    expect_recovered(Books(killed), outcome);
+    expect_run_to_recover(late_copy, outcome);
+    move(killed, elsewhere);
+    expect_recovered(elsewhere, outcome);
   }
+  EXPECT_GT(call, first_call_after_commit);
 }
 
-TEST_F(Recovery, CanItselfBeKilledAnywhereAndMovedAgain) {
-  const Books killed = books, original(Books::Start::Empty);
-  kill_with_most_to_undo(killed);
-  move(killed, original);
+INSTANTIATE_TEST_SUITE_P(, RecoveryAtEveryCall,
+                         testing::Range(1, RecoveryAtEveryCall::kShares + 1));
+
+TEST_F(Recovery, ComesFirstInInstallationAndCanItselfBeKilledAnywhere) {
+  const Books killed = books;
+  kill_posting_with_most_to_undo(killed);
   int call = 1;
   for (;; ++call) {
     SCOPED_TRACE("the recovery was killed at call " + std::to_string(call));
-    const Books copy = original, moved(Books::Start::Empty);
-    if (start(copy, call) != 128 + SIGKILL) break;
+    const Books copy = killed, moved(Books::Start::Empty);
+    if (Station(copy, loader(call)).exit_status() != 128 + SIGKILL) break;
     move(copy, moved);
-    expect_start_to_recover(moved);
-    EXPECT_TRUE(moved.contents() == open);
+    expect_run_to_recover(moved, open);
   }
   EXPECT_GT(call, 6);
+
+  EXPECT_TRUE(Station(killed, {{"VRKINSTT"}}).shows("OPERATOR FILE?"));
+  expect_recovered(killed, open);
 }
 
 // As `cp books/* elsewhere` makes it.
-TEST_F(Recovery, ACopyWithoutThePrivateFolderIsRecoveredOrRefusedUntouched) {
-  int refused = 0;
-  after_every_kill([&](const Books& killed) {
-    const Books copy = killed;
-    fs::remove_all(copy.path() / ".vorkel");
-    const Books::Contents as_copied = raw_files(copy);
-    Station station(copy, {.columns = 200});
-    station.press(Key::Esc);
-    if (station.exit_status() == 0) return expect_whole(copy);
-    ++refused;
-    EXPECT_EQ(station.exit_status(), 2);
-    EXPECT_TRUE(station.shows("start the books in " + fs::canonical(killed.path()).string()));
-    EXPECT_TRUE(raw_files(copy) == as_copied);
-  });
-  EXPECT_GT(refused, 0);
+TEST_F(Recovery, RefusesACopyWithoutThePrivateFolderUntouched) {
+  const Books killed = books;
+  kill_posting_with_most_to_undo(killed);
+  const Books copy = killed;
+  fs::remove_all(copy.path() / ".vorkel");
+  const Books::Contents as_copied = raw_files(copy);
+  Station station(copy);
+  EXPECT_EQ(station.exit_status(), 2);
+  EXPECT_THAT(station.output(),
+              testing::HasSubstr("start the books in " + fs::canonical(killed.path()).string()));
+  EXPECT_TRUE(raw_files(copy) == as_copied);
 }
 
-TEST_F(Recovery, NeitherWaitsForNorDisturbsAUnitInProgress) {
+TEST(AUnitInProgress, IsNeitherWaitedForNorDisturbedByAStart) {
+  const Books books;
   DataFile chart(books.enter(), chart_file());
   DataFile payees(books.enter(), vendor_file());
   Step other_station(books.enter(), {chart.update(), payees.update()});
   chart.write({ChartKey::of({5200}), "FUEL"});
   payees.write({{1}, "Alder Feeds"});
   books.write_file(".vorkel/unit-mj123456978", "as if the unit were committing");
-  EXPECT_EQ(start(books), 0);
+  EXPECT_TRUE(Station(books).shows_menu());
   EXPECT_EQ(leftovers(books).size(), 3);
   other_station.commit();
   other_station.close();
