@@ -71,6 +71,8 @@ class Damage : public testing::Test {
 };
 
 TEST_F(Damage, StopsAPosting) {
+  // In new books the first posting would clear January before it adds to it.
+  books.change_company([](CompanyRec& company) { company.co_year_end_flag = YearEndFlag::No; });
   books.add({{.number = 1, .items = {{{5100}, 10_m}}},
              {.number = 2, .items = {{{5100}, 20_m}, {{5100}, 30_m}}},
              {.number = 3, .voided = true},

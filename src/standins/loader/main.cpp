@@ -65,8 +65,8 @@ void name_missing_files(FileAlerts& alerts) {
 // accrual. Books that have been worked in keep the basis that they were worked on.
 void finish_installation(FileAlerts& alerts) {
   lay_examiner_file(alerts);
-  if (holds_records(alerts, FileGroup::Transactions, read_company_rec(alerts).working_year()))
-    return;
+  const int year = read_company_rec(alerts).working_year();
+  if (holds_records(alerts, FileGroup::Transactions, year)) return;
   CompanyFile file(alerts);
   Step step(alerts, {file.update()});
   file.rewrite_company_rec([](CompanyRec& company) {
