@@ -131,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(, RecoveryAtEveryCall,
                          testing::Range(1, RecoveryAtEveryCall::kShares + 1));
 
 TEST_F(Recovery, ComesFirstInInstallationAndCanItselfBeKilledAnywhere) {
-  const Books killed = books;
-  kill_posting_with_most_to_undo(killed);
+  const Books first_place = books, killed(Books::Start::Empty);
+  kill_posting_with_most_to_undo(first_place);
+  move(first_place, killed);
   int call = 1;
   for (;; ++call) {
     SCOPED_TRACE("the recovery was killed at call " + std::to_string(call));
