@@ -11,8 +11,9 @@ constexpr Position kProgressAt = {19, 30};
 
 void ActivityReport::run() {
   if (!get_print_choices()) return;
-  if (!year_is_kept(console_, company_, year()))
+  if (!year_is_kept(console_, company_, year())) {
     return console_.error_box(message::year_not_found(year()));
+  }
   announce(kProgressAt, "SORTING TRANSACTION FILE");
   SortFile sorted(console_, traits_.work_file, traits_.grouping);
   if (!sort_pass(sorted)) {

@@ -37,17 +37,12 @@ FileStatus try_to_open(platform::FileSet& files, BasicFile& file) {
   return files.open({file.input().request}, culprit);
 }
 
-// Leaves `year` as it is unless the company record can be read.
-FileStatus read_working_year(FileAlerts& alerts, int& year) {
+FileStatus try_to_read(FileAlerts& alerts, CompanyRec& company) {
   CompanyFile file(alerts);
   platform::FileSet files;
-  CompanyRec company;
-  FileStatus status = try_to_open(files, file);
-  if (status == FileStatus::Ok) {
-    status = files.file(0)->read_at(CompanyFile::kRecordNumber, area_of(company));
-  }
-  if (status == FileStatus::Ok) year = company.working_year();
-  return status;
+  const FileStatus status = try_to_open(files, file);
+  if (status != FileStatus::Ok) return status;
+  return files.file(0)->read_at(CompanyFile::kRecordNumber, area_of(company));
 }
 
 bool holds_records(FileAlerts& alerts, BasicFile&& file) {
@@ -109,13 +104,17 @@ bool holds_records(FileAlerts& alerts, FileGroup group, int year) {
 }
 
 int year_of_books(FileAlerts& alerts, int year) {
-  (void)open_with_retry(alerts, [&] { return read_working_year(alerts, year); });
-  return year;
+  CompanyRec company;
+  const FileStatus status = open_with_retry(alerts, [&] { return try_to_read(alerts, company); });
+  return status == FileStatus::Ok ? company.working_year() : year;
 }
 
 std::vector<std::string> missing_files(FileAlerts& alerts, int year) {
-  const FileStatus company = read_working_year(alerts, year);
-  if (company != FileStatus::Ok && company != FileStatus::Missing) return {};
+  CompanyRec company;
+  if (const FileStatus status = try_to_read(alerts, company); status != FileStatus::Missing) {
+    if (status != FileStatus::Ok || !company.new_books()) return {};
+    year = company.working_year();
+  }
 
   std::vector<std::string> missing;
   const auto look_for = [&](BasicFile&& file) {

@@ -38,8 +38,9 @@ bool holds_records(FileAlerts& alerts, FileGroup group, int year);
 // The year whose files belong to the company file that is there; `year` if none can be read.
 int year_of_books(FileAlerts& alerts, int year);
 
-// The files that installation lays and the books lack. This never waits: books whose company file
-// is in use or damaged lack none, and starting them tells the operator of that.
+// The files that installation has yet to lay. Books that have been posted or closed lack none: a
+// file that is gone from them is lost, and an empty one would hide that. Nor does this wait for a
+// company file in use or judge a damaged one. In each case the programs tell the operator.
 std::vector<std::string> missing_files(FileAlerts& alerts, int year);
 
 }  // namespace vorkel

@@ -39,8 +39,8 @@ struct Destination {
   Outlet::Links links = Outlet::Links::Follow;
 };
 
-// A path with a closing slash is a folder even before it exists. The books' own printer must not be
-// a link, which any operator who shares the books could have aimed at another's files.
+// A path with a closing slash is a folder even before it exists. Only a printer that the operator
+// has named may be a link; see `is_link`.
 Destination find_destination() {
   Destination found = {printer_path()};
   if (found.path.empty()) found = {.path = "LPT1/", .links = Outlet::Links::Refuse};
@@ -59,13 +59,10 @@ struct Printout {
 
 Printout newest_printout(const std::string& folder) {
   Printout newest;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
+  for (const fs::path path : paths_in(folder)) {
     int number = 0;
-    if (std::sscanf(entry->path().filename().c_str(), "%9d-", &number) == 1 &&
-        number > newest.number) {
-      newest = {number, entry->path()};
+    if (std::sscanf(path.filename().c_str(), "%9d-", &number) == 1 && number > newest.number) {
+      newest = {number, path};
     }
   }
   return newest;

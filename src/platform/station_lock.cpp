@@ -34,8 +34,9 @@ FileStatus set_lock(const Claims& claims) {
 
 FileStatus StationLock::acquire(const std::string& path, Kind kind) {
   release();
-  if (FileStatus status = make_private_folder(kPrivateFolder); status != FileStatus::Ok)
+  if (FileStatus status = make_private_folder(kPrivateFolder); status != FileStatus::Ok) {
     return status;
+  }
 
   name_ = kPrivateFolder + "/" + std::filesystem::path(path).filename().string() + ".lock";
   kind_ = kind;

@@ -62,14 +62,13 @@ TEST(Launcher, StartsNoBooksUntilTheirInstallationIsFinished) {
 }
 
 TEST(Launcher, BooksInUseKeepTheirBasisWhenAFileIsLaidAgain) {
-  const Books root(Books::Start::Empty), entered, posted, chosen;
+  const Books root(Books::Start::Empty), entered, chosen;
   const std::string launcher = lay_launcher(root.path());
   entered.add({.number = 1, .items = {{{5100}, 10_m}}});
-  posted.set_last_posted(1);
   chosen.change_company(
       [](CompanyRec& company) { company.co_basis_option = BasisOption::Accrual; });
 
-  for (const Books* books : {&entered, &posted, &chosen}) {
+  for (const Books* books : {&entered, &chosen}) {
     const Books::Contents before = books->contents();
     books->write_file("VRK1060D.DAT", "");
     Station station(*books, {{launcher, "."}});
@@ -78,6 +77,16 @@ TEST(Launcher, BooksInUseKeepTheirBasisWhenAFileIsLaidAgain) {
     ASSERT_TRUE(station.shows_menu());
     EXPECT_TRUE(books->contents() == before);
   }
+}
+
+TEST(Launcher, OffersNoEmptyFileInPlaceOfOneThatPostedBooksHaveLost) {
+  const Books root(Books::Start::Empty), books;
+  books.set_last_posted(1);
+  fs::remove(books.path() / "VRKMS26D.DAT");
+  Station station(books, {{lay_launcher(root.path()), "."}});
+  station.choose('D');
+  station.keys({"F", Key::Enter});
+  EXPECT_TRUE(station.shows_file_error("VRKMS26D.DAT", 30));
 }
 
 TEST(Launcher, DoesNotWaitForTheFilesOfAnotherStation) {
