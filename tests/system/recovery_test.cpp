@@ -117,7 +117,7 @@ TEST_P(RecoveryAtEveryCall, BooksThatAreMovedOrCopiedEndAsTheirOriginalDoes) {
     expect_run_to_recover(early_copy, outcome);
     EXPECT_TRUE(raw_files(killed) == original) << "the copy has touched its original";
 
-    // The original is started once. It can then be copied and moved with nothing left to recover.
+    // The books are started once. They can then be copied and moved with nothing left to recover.
     EXPECT_TRUE(Station(killed, {.environment = fault_at(Fault::Kill, kNever)}).shows_menu());
     expect_recovered(Books(killed), outcome);
     expect_run_to_recover(late_copy, outcome);
