@@ -14,11 +14,13 @@
 namespace vorkel::yearend {
 namespace {
 
-// The message that says why the year stays open; nothing if there is no such reason.
-using Refusal = std::optional<std::string>;
-
-// Only a warning: once it has been given, the operator may close all the same.
-constexpr char kEarningsDiffer[] = "NET INCOME NOT = EARNINGS";
+// Why the year stays open. A warning holds it back only until it has been given: the operator may
+// then close all the same.
+struct Reason {
+  std::string message;
+  bool only_a_warning = false;
+};
+using Refusal = std::optional<Reason>;
 
 // The files that decide whether a year may be closed, and those that its close creates.
 struct ClosingFiles {
@@ -68,15 +70,21 @@ bool holds_unposted_transaction(DataFile<TransRec>& transactions, const CompanyR
 
 Refusal check_close_allowed(ClosingFiles& files, int year) {
   const CompanyRec company = files.company.read();
-  if (!company.at_year_end()) return std::string(message::kMonthInvalid);
-  if (company.year_just_closed() || company.working_year() != year) return "FILE EXISTS, YR CLOSED";
+  if (!company.at_year_end()) return Reason{std::string(message::kMonthInvalid)};
+  if (company.year_just_closed() || company.working_year() != year) {
+    return Reason{"FILE EXISTS, YR CLOSED"};
+  }
   // New books stand at period 12 too, although none of their months has been posted.
   if (company.new_books() && holds_unposted_transaction(files.transactions, company)) {
-    return std::string(message::kMonthInvalid);
+    return Reason{std::string(message::kMonthInvalid)};
   }
-  if (files.new_totals.present()) return "FILES FOR " + edit("99", next_year(year)) + " EXISTS";
-  if (!files.totals.present()) return "MASTER FILE FOR " + edit("99", year);
-  if (files.adjustments.present() && files.adjustments.rewind()) return "Y/E ADJ NOT POSTED";
+  if (files.new_totals.present()) {
+    return Reason{"FILES FOR " + edit("99", next_year(year)) + " EXISTS"};
+  }
+  if (!files.totals.present()) return Reason{"MASTER FILE FOR " + edit("99", year)};
+  if (files.adjustments.present() && files.adjustments.rewind()) {
+    return Reason{"Y/E ADJ NOT POSTED"};
+  }
   return std::nullopt;
 }
 
@@ -110,8 +118,8 @@ class Closing {
       if (!wait_close_key()) return;
       const Refusal refusal = close_year(company_.working_year());
       if (!refusal) return;
-      if (refusal != kEarningsDiffer) return console_.error_box(*refusal);
-      console_.warning_box(*refusal);
+      if (!refusal->only_a_warning) return console_.error_box(refusal->message);
+      console_.warning_box(refusal->message);
       warned_ = true;
     }
   }
@@ -149,13 +157,15 @@ class Closing {
     announce({19, 28}, "*** Calculating NET INCOME ***");
     const std::vector<AcctMstrRec> totals = read_closing_totals(files.totals);
     net_income_ = net_income_of_year(totals, IncomeOptions::of(block_, company_));
-    if (!warned_ && !accounts_for_earnings(net_income_, totals)) return kEarningsDiffer;
+    if (!warned_ && !accounts_for_earnings(net_income_, totals)) {
+      return Reason{"NET INCOME NOT = EARNINGS", true};
+    }
 
     show_progress("       *** Creating NEW MASTER FILE ***      ");
     create_next_year_totals(files.new_totals, totals);
     show_progress("** Posting NET INCOME TO RETAINED EARNINGS **");
     if (!post_net_income(files.new_totals, net_income_)) {
-      return std::string(message::kAmountTooLarge);
+      return Reason{std::string(message::kAmountTooLarge)};
     }
 
     // The other new files start empty, as the step has opened them.
