@@ -25,11 +25,6 @@ void show_double_rule(int row) {
   show({row, 1}, "\xC6" + std::string(kScreenColumns - 2, '\xCD') + "\xB5", Style::Normal);
 }
 
-std::string file_error_line(std::string_view file_name, FileStatus status) {
-  return "*** FILE " + padded(file_name, 12) + " ERROR # " + edit("99", static_cast<int>(status)) +
-         " ***";
-}
-
 }  // namespace
 
 void show(Position at, std::string_view text, Style style) {

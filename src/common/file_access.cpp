@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "common/picture.h"
 #include "platform/programs.h"
 #include "platform/sequential_file.h"
 
@@ -22,9 +23,13 @@ void CommandLineAlerts::wait_for_file() {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
+std::string file_error_line(std::string_view file_name, FileStatus status) {
+  return "*** FILE " + padded(file_name, 12) + " ERROR # " + edit("99", static_cast<int>(status)) +
+         " ***";
+}
+
 void CommandLineAlerts::show_file_error(std::string_view file_name, FileStatus status) {
-  std::fprintf(stderr, "*** FILE %s ERROR #%02d ***\n", std::string(file_name).c_str(),
-               static_cast<int>(status));
+  std::fprintf(stderr, "%s\n", file_error_line(file_name, status).c_str());
 }
 
 BasicFile::BasicFile(FileAlerts& alerts, std::string path, std::string shown_name,

@@ -23,6 +23,10 @@ namespace vorkel {
 using platform::FileStatus;
 using platform::KeyField;
 
+// The fatal file-error line, the same on the screen and on standard error:
+// "*** FILE VRKMS26D.DAT ERROR # 34 ***".
+std::string file_error_line(std::string_view file_name, FileStatus status);
+
 // Where file access tells the operator of trouble: the screen, or standard error.
 class FileAlerts {
  public:

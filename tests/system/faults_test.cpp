@@ -322,7 +322,7 @@ class FaultsAtEveryWrite : public Faults {
       EXPECT_TRUE(left == after || (status != 0 && left == before));
       if (status == 0 && n > 1) return;
       ASSERT_EQ(status, 1);
-      EXPECT_THAT(station.output(), testing::HasSubstr("ERROR #34"));
+      EXPECT_THAT(station.output(), testing::HasSubstr("ERROR # 34"));
     }
   }
 };
