@@ -16,6 +16,9 @@ namespace {
 // A printer that takes nothing for so long hangs, as far as an ending that waits is concerned.
 constexpr int kPatienceSeconds = 2;
 
+// How much of a printout that is to be synced may wait in memory before the disk begins to take it.
+constexpr off_t kSyncPiece = 1024 * 1024;
+
 // A write that is interrupted when the patience runs out. The printer ports need it so: they do not
 // all answer `poll`, and may lose what was written without waiting.
 ssize_t write_for_a_while(int fd, std::string_view bytes) {
@@ -67,6 +70,17 @@ FileStatus Outlet::flush() {
   const FileStatus status = written ? FileStatus::Ok : status_of_errno(errno);
   pending.clear();
   return status;
+}
+
+void Outlet::start_sync() {
+  if (!file_ || live_) return;
+  // Whole pages only, since one that is written to again may have to wait until it is on disk.
+  const off_t page = ::sysconf(_SC_PAGESIZE);
+  const off_t end = ::lseek(file_.get(), 0, SEEK_END) / page * page;
+  if (end - sync_started_up_to_ < kSyncPiece) return;
+  ::sync_file_range(file_.get(), sync_started_up_to_, end - sync_started_up_to_,
+                    SYNC_FILE_RANGE_WRITE);
+  sync_started_up_to_ = end;
 }
 
 FileStatus Outlet::sync() {

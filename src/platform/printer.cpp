@@ -132,6 +132,10 @@ FileStatus print_line(int advance, std::string_view prefix, std::string_view tex
 FileStatus flush_printer() {
   const FileStatus bytes = g_spool.bytes.flush();
   const FileStatus pages = g_spool.pages.flush();
+  if (g_spool.delivery.synced) {
+    g_spool.bytes.start_sync();
+    g_spool.pages.start_sync();
+  }
   return bytes != FileStatus::Ok ? bytes : pages;
 }
 
