@@ -49,7 +49,9 @@ bool post(const Books& books, int killed_at = kNever) {
   station.keys({"F", Key::Enter});
   EXPECT_TRUE(station.wait_until([&] { return station.ended() || station.has("[ MAIN MENU ]"); },
                                  "an ending"));
-  return !station.ended();
+  if (!station.ended()) return true;
+  EXPECT_EQ(station.exit_status(), 128 + SIGKILL) << "the posting ended of itself";
+  return false;
 }
 
 void expect_recovered(const Books& books, const Books::Contents& outcome) {
