@@ -17,7 +17,9 @@ bool all_digits(std::string_view bytes) {
   return std::ranges::all_of(bytes, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<int64_t> unpack(std::string_view bytes) {
+// The number that packed bytes hold, if they hold one. Every amount that a report or a posting
+// reads comes through here, so it is worked into each caller in full.
+[[gnu::always_inline]] inline std::optional<int64_t> unpack(std::string_view bytes) {
   int64_t value = 0;
   for (size_t n = 0; n < bytes.size(); ++n) {
     const int high = bytes[n] >> 4 & 0xF;
