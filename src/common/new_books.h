@@ -21,7 +21,8 @@ enum class FileGroup {
   BalanceSheet,
 };
 
-// The company file comes last, because until it is there an interrupted attempt holds no records.
+// The order in which the loader lays new books. The company file comes last, so that until it is
+// there an interrupted attempt holds no records. Installation asks in an order of its own.
 inline constexpr FileGroup kFileGroups[] = {
     FileGroup::Accounts,    FileGroup::Vendors,      FileGroup::Enterprises,
     FileGroup::Templates,   FileGroup::Transactions, FileGroup::AccountTotals,
