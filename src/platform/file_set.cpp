@@ -180,7 +180,7 @@ FileStatus FileSet::open_in_unit(Member& member, const std::string& schema) {
     status = attach();
   }
   if (status == FileStatus::Ok) {
-    // With less than these 12 MB of cache, a large load writes its index pages over and over.
+    // With SQLite's default of 2 MB, a large load writes its index pages over and over.
     status = unit_->execute("PRAGMA " + schema + ".synchronous = EXTRA; PRAGMA " + schema +
                             ".cache_size = -12000");
   }
