@@ -83,9 +83,9 @@ std::vector<TransTblRec> read_lines(DataFile<TransTblRec>& lines, const TransKey
   std::vector<TransTblRec> found;
   for (int index = 0; index < kLinesInSeries; ++index) {
     const TransTblKey key = TransTblKey::of(transaction, series, index);
-    // The lines follow each other in the file, so only the first needs a search.
-    const std::optional<TransTblRec> line = index == 0 ? lines.read(key) : lines.read_next();
-    if (!line || bytes_of<TransTblKey>(*line) != bytes_of(key)) break;
+    // The lines follow each other in the file, so reading them costs no search after the first.
+    const std::optional<TransTblRec> line = lines.read(key);
+    if (!line) break;
     if (line->tbl_amount.value().zero() && !line->tbl_amount.spoilt()) break;
     found.push_back(*line);
   }

@@ -157,7 +157,22 @@ FileStatus RecordFile::start(const KeyField& key, std::string_view value) {
   return status == FileStatus::EndOfFile ? FileStatus::NotFound : status;
 }
 
+// A read further on in the order that the file is being read in needs no new search when the record
+// after the position has the key sought or one beyond it, as when the lines of one transaction
+// after another are read.
 FileStatus RecordFile::read(const KeyField& key, std::string_view value, std::span<char> record) {
+  if (FileStatus status = begin(false); status != FileStatus::Ok) return status;
+  if (key_ < layout_.keys.size() && layout_.keys[key_] == key && cursor().running() &&
+      after_value_ < value) {
+    const FileStatus status = look_ahead();
+    if (status != FileStatus::Ok && status != FileStatus::EndOfFile) return status;
+    const bool beyond = status == FileStatus::EndOfFile || cursor().blob(2) > value;
+    if (beyond || cursor().blob(2) == value) {
+      after_value_ = value;
+      after_row_ = 0;
+      return beyond ? FileStatus::NotFound : take_record(record);
+    }
+  }
   FileStatus status = start(key, value);
   if (status == FileStatus::Ok) status = look_ahead();
   if (status != FileStatus::Ok) {

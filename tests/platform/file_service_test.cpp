@@ -94,6 +94,34 @@ TEST_F(FileService, ReadsInTheOrderOfEitherKeyAndDuplicatesAsWritten) {
   EXPECT_THAT(read_to_end(file), ElementsAre("20yd"));
 }
 
+// Reads one after another in the order of a key find what a search finds, records written
+// meanwhile included.
+TEST_F(FileService, ReadsFurtherOnAsASearchWould) {
+  ASSERT_EQ(open(files, Update), Ok);
+  RecordFile& file = *files.file(0);
+  std::vector<std::string> found;
+  const auto read = [&](const KeyField& key, std::string_view value) {
+    found.push_back(file.read(key, value, record) == Ok ? record : "none");
+  };
+  read(kPrime, "10");
+  read(kPrime, "15");
+  read(kPrime, "20");
+  read(kPrime, "\3600");
+  read(kPrime, "\3601");
+  EXPECT_EQ(file.start(kGroup, "x"), Ok);
+  read(kGroup, "y");
+  read(kGroup, "y");
+  read(kTag, "b");
+  read(kTag, "d");
+  read(kPrime, "10");
+  EXPECT_EQ(file.write("15zz"), Ok);
+  read(kPrime, "15");
+  read(kPrime, "30");
+  EXPECT_THAT(found, ElementsAre("10yc", "none", "20yd", "\3600xb", "none", "30ya", "30ya",
+                                 "\3600xb", "20yd", "10yc", "15zz", "30ya"));
+  EXPECT_THAT(read_to_end(file), ElementsAre("\3600xb"));
+}
+
 TEST_F(FileService, AnswersEachOperationWithItsStatus) {
   ASSERT_EQ(open(files, Update), Ok);
   const std::shared_ptr<RecordFile> file = files.file(0);
