@@ -19,7 +19,7 @@ std::string slice(const KeyField& key) {
 
 FileStatus copy_record(std::string_view stored, std::span<char> record) {
   if (stored.size() != record.size()) return FileStatus::Damaged;
-  std::ranges::copy(stored, record.begin());
+  stored.copy(record.data(), record.size());  // at once, where a range copy goes byte by byte
   return FileStatus::Ok;
 }
 
