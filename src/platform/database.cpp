@@ -75,6 +75,10 @@ int64_t Statement::number(int column) const { return sqlite3_column_int64(statem
 Database::~Database() { sqlite3_close(connection_); }
 
 FileStatus Database::open(const std::string& path, IfAbsent if_absent) {
+  // Nobody reads SQLite's count of its memory, and keeping it takes a lock at every allocation. It
+  // can be turned off only before SQLite's first use in the process; later calls change nothing.
+  static const int memory_count_off = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  (void)memory_count_off;
   // Even a reader asks for write access, to undo what a crash has left half done.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
                     (if_absent == IfAbsent::Create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW : 0);
