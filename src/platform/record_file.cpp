@@ -166,11 +166,11 @@ FileStatus RecordFile::read(const KeyField& key, std::string_view value, std::sp
       after_value_ < value) {
     const FileStatus status = look_ahead();
     if (status != FileStatus::Ok && status != FileStatus::EndOfFile) return status;
-    const bool beyond = status == FileStatus::EndOfFile || cursor().blob(2) > value;
-    if (beyond || cursor().blob(2) == value) {
+    const int order = status == FileStatus::EndOfFile ? 1 : cursor().blob(2).compare(value);
+    if (order >= 0) {
       after_value_ = value;
       after_row_ = 0;
-      return beyond ? FileStatus::NotFound : take_record(record);
+      return order > 0 ? FileStatus::NotFound : take_record(record);
     }
   }
   FileStatus status = start(key, value);
