@@ -162,6 +162,33 @@ TEST_F(ChequeEditing, TheAmountLeadsIntoBegunDetailAndRow25StaysAsTheWindowLeftI
   EXPECT_TRUE(station.shows(11, 3, "Name: [Alder Feeds "));
 }
 
+// A zero amount, no lines and a chosen purpose free a split template: the next cheque comes at the
+// automatic amount, and an amount typed back without a look-up leaves the template free.
+TEST_F(ChequeEditing, FreeingASplitTemplateBringsBackTheAutomaticAmount) {
+  set_template(1, {line_of(5100, 100_m), line_of(5200, 150_m)});
+  books.put(vendor_file(), {auto_payee(1, "Alder Feeds", 40_m)});
+  Station station(books, 'A');
+  open_cheque(station);
+  station.keys({Enter, "0", Enter, F4, F6, F6, F6, F6, Esc, F5});
+  ASSERT_TRUE(station.shows("[ ACCOUNTS ]"));
+  station.keys({"5100", Enter, F9});
+  dismiss(station, "CHECK TEMPLATE SAVED");
+  station.keys({Esc, Esc});
+  ASSERT_TRUE(station.shows_menu());
+
+  station.choose('A');
+  open_list(station);
+  ASSERT_TRUE(station.shows(5, 56, "$40.00"));
+  station.keys({Enter, Enter, "45", Enter, F9});
+  dismiss(station, "NO PURPOSE ACCT DEFINED");
+  print_all(station);
+  EXPECT_THAT(recorded(), ElementsAre("101 5100 0 [EXAMINATION FEES] 0.00 45.00"));
+  const std::vector<TemplateRec> saved = books.all(template_file());
+  ASSERT_EQ(saved.size(), 1);
+  EXPECT_EQ(saved[0].tmpl_detail.line_account, 5100000);
+  EXPECT_EQ(saved[0].tmpl_detail.line_amount.value(), 0_m);
+}
+
 TEST_F(ChequeEditing, AnAmountTooLargeForATemplateIsNotCut) {
   Station station(books, 'A');
   open_cheque(station);

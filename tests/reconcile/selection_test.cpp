@@ -195,6 +195,38 @@ TEST_F(ReconcileSelection, AMarkBelongsOnlyToTheItemOfItsOwnYearAndPeriod) {
   EXPECT_TRUE(figure(station, 15, "-40.00"));
 }
 
+// Down, Enter and F6 on a page's last line lead back to its first line; PgDn twice turns the page.
+TEST_F(ReconcileSelection, ThePageEndLeadsBackToItsFirstLine) {
+  add_cheques(17);
+  Station station(books, kMenuLetter);
+  open_list(station, kSelectDrafts);
+  station.press(Key::PageDown);
+  ASSERT_TRUE(line_colour(station, 19, kCurrent));
+  station.press(Key::Down);
+  ASSERT_TRUE(line_colour(station, 5, kCurrent));
+  EXPECT_TRUE(station.shows(5, 14, "CK 000101"));
+  station.keys({Key::PageDown, Key::Enter});
+  ASSERT_TRUE(station.shows(19, 14, "CO 000115"));
+  EXPECT_TRUE(line_colour(station, 5, kCurrent));
+  EXPECT_TRUE(station.shows(5, 14, "CK 000101"));
+
+  station.keys({Key::PageDown, Key::PageDown});
+  ASSERT_TRUE(station.shows(5, 14, "CK 000116"));
+  station.keys({Key::Down, Key::Enter});
+  ASSERT_TRUE(station.shows(6, 14, "CO 000117"));
+  EXPECT_TRUE(line_colour(station, 5, kCurrent));
+  station.keys({Key::Down, Key::F6});
+  ASSERT_TRUE(station.shows(6, 14, "C  000117"));
+  EXPECT_TRUE(line_colour(station, 5, kCurrent));
+  EXPECT_TRUE(station.shows(5, 14, "CK 000116"));
+
+  station.press(Key::PageUp);
+  ASSERT_TRUE(station.shows(5, 14, "CK 000101"));
+  EXPECT_TRUE(station.shows(19, 14, "CO 000115"));
+  ASSERT_TRUE(close_list(station));
+  EXPECT_THAT(outstanding_numbers(), ElementsAre(115));
+}
+
 TEST_F(ReconcileSelection, TheEmptyListMarksNothing) {
   add_cheques(15);
   Station station(books, kMenuLetter);
