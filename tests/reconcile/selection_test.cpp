@@ -195,7 +195,8 @@ TEST_F(ReconcileSelection, AMarkBelongsOnlyToTheItemOfItsOwnYearAndPeriod) {
   EXPECT_TRUE(figure(station, 15, "-40.00"));
 }
 
-// Down, Enter and F6 on a page's last line lead back to its first line; PgDn twice turns the page.
+// Down, Enter and F6 on a page's last line lead back to its first line. PgDn goes to the last line,
+// and from there turns the page: after a mark on the fourteenth line, once is enough.
 TEST_F(ReconcileSelection, ThePageEndLeadsBackToItsFirstLine) {
   add_cheques(17);
   Station station(books, kMenuLetter);
@@ -210,8 +211,12 @@ TEST_F(ReconcileSelection, ThePageEndLeadsBackToItsFirstLine) {
   EXPECT_TRUE(line_colour(station, 5, kCurrent));
   EXPECT_TRUE(station.shows(5, 14, "CK 000101"));
 
-  station.keys({Key::PageDown, Key::PageDown});
+  station.keys({Key::PageDown, Key::Up, Key::Enter});
+  ASSERT_TRUE(station.shows(18, 14, "CO 000114"));
+  EXPECT_TRUE(line_colour(station, 19, kCurrent));
+  station.press(Key::PageDown);
   ASSERT_TRUE(station.shows(5, 14, "CK 000116"));
+  EXPECT_TRUE(line_colour(station, 5, kCurrent));
   station.keys({Key::Down, Key::Enter});
   ASSERT_TRUE(station.shows(6, 14, "CO 000117"));
   EXPECT_TRUE(line_colour(station, 5, kCurrent));
@@ -224,7 +229,7 @@ TEST_F(ReconcileSelection, ThePageEndLeadsBackToItsFirstLine) {
   ASSERT_TRUE(station.shows(5, 14, "CK 000101"));
   EXPECT_TRUE(station.shows(19, 14, "CO 000115"));
   ASSERT_TRUE(close_list(station));
-  EXPECT_THAT(outstanding_numbers(), ElementsAre(115));
+  EXPECT_THAT(outstanding_numbers(), ElementsAre(114, 115));
 }
 
 TEST_F(ReconcileSelection, TheEmptyListMarksNothing) {
